@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/calendar_date.h"
+#include "platform/cursor_shape.h"
+#include "platform/key.h"
+#include "platform/screen_buffer.h"
+
+namespace kalidrox {
+
+// Everything the program needs of the machine it runs on, as the PC gave it.
+// The real terminal and the scripted test host implement it.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Makes the picture and the cursor (screen column and row) visible. The
+  // console calls it before every wait, poll, delay and bell.
+  virtual void Show(const ScreenBuffer& screen, int cursor_column, int cursor_row) = 0;
+  virtual void SetCursorShape(CursorShape shape) = 0;
+
+  // Blocks until a key is pressed.
+  virtual Key WaitKey() = 0;
+  // True when WaitKey would return at once.
+  virtual bool KeyWaiting() = 0;
+
+  virtual void Bell() = 0;
+  virtual void Delay(int milliseconds) = 0;
+  virtual CalendarDate Today() = 0;
+
+  // Sends a copy of the screen to the printer. Never fails visibly.
+  virtual void Print(const ScreenBuffer& screen) = 0;
+};
+
+}  // namespace kalidrox

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace kalidrox {
+
+// Thrown when the program waits for a key the script does not have: a test
+// fails at once instead of blocking.
+class ScriptExhausted : public std::logic_error {
+ public:
+  ScriptExhausted() : std::logic_error("the program waits for a key the script does not have") {}
+};
+
+// A host for headless runs: keys come from a script, time is virtual, the
+// date is fixed, and bells, cursor shapes, delays and printed copies are
+// recorded.
+class ScriptedHost : public Host {
+ public:
+  explicit ScriptedHost(CalendarDate today = {2026, 12, 22}) : today_(today) {}
+
+  void PushKey(Key key) { script_.push_back({key, 0}); }
+  void PushKeys(std::initializer_list<Key> keys);
+  // Each character as the US-keyboard key that types it.
+  void PushText(std::string_view ascii);
+  // The next key arrives only after KeyWaiting has answered false this many
+  // more times (a key pressed while the program is busy).
+  void PushKeyAfterPolls(Key key, int idle_polls) { script_.push_back({key, idle_polls}); }
+
+  void Show(const ScreenBuffer& screen, int cursor_column, int cursor_row) override;
+  void SetCursorShape(CursorShape shape) override;
+  Key WaitKey() override;
+  bool KeyWaiting() override;
+  void Bell() override;
+  void Delay(int milliseconds) override;
+  CalendarDate Today() override { return today_; }
+  void Print(const ScreenBuffer& screen) override { printed_.push_back(screen); }
+
+  std::size_t KeysLeft() const { return script_.size(); }
+  long long ElapsedMilliseconds() const { return elapsed_ms_; }
+  const std::vector<int>& Delays() const { return delays_; }
+  // Virtual time of each bell.
+  const std::vector<long long>& Bells() const { return bells_; }
+  const std::vector<CursorShape>& CursorShapes() const { return shapes_; }
+  CursorShape CurrentCursorShape() const {
+    return shapes_.empty() ? CursorShape::Line : shapes_.back();
+  }
+  const std::vector<ScreenBuffer>& Printed() const { return printed_; }
+  int ShowCount() const { return show_count_; }
+
+ private:
+  struct Entry {
+    Key key;
+    int idle_polls;
+  };
+  CalendarDate today_;
+  std::deque<Entry> script_;
+  long long elapsed_ms_ = 0;
+  std::vector<int> delays_;
+  std::vector<long long> bells_;
+  std::vector<CursorShape> shapes_;
+  std::vector<ScreenBuffer> printed_;
+  int show_count_ = 0;
+};
+
+}  // namespace kalidrox
