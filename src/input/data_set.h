@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kalidrox {
+
+// Whether a contact (two faces pressed together) sits in the centre of the path.
+enum class ContactMode { TAK, NIE };
+
+inline constexpr int kFieldCount = 27;
+
+// Field numbers: the identity of each parameter everywhere in the program.
+namespace field {
+inline constexpr int dA = 1, h1 = 2, rA = 3, pA = 4, H = 5, eA = 6, aA = 7, kA = 8;
+inline constexpr int dB = 9, h2 = 10, rB = 11, pB = 12, eB = 13, aB = 14, kB = 15;
+inline constexpr int dC = 16, rC = 17, pC = 18, eC = 19, aC = 20, kC = 21;
+inline constexpr int Tc = 22, Te = 23, I = 24, h3 = 25, F = 26, eE = 27;
+}  // namespace field
+
+inline constexpr std::size_t kMaxEntryLength = 16;
+
+struct ParameterField {
+  std::string_view symbol;  // UTF-8, as on the form ("αA")
+  std::string text;         // the entry, 0-16 printable ASCII characters
+  double value = 0;         // written only by the reset and ConvertEntries
+  double lower = 0;
+  double upper = 0;
+  bool contactOnly = false;
+};
+
+struct DataSet {
+  std::array<ParameterField, kFieldCount> fields;
+  ContactMode contact = ContactMode::TAK;
+
+  // Access by field number, 1-27.
+  ParameterField& Field(int number) { return fields[static_cast<std::size_t>(number - 1)]; }
+  const ParameterField& Field(int number) const {
+    return fields[static_cast<std::size_t>(number - 1)];
+  }
+  double Value(int number) const { return Field(number).value; }
+};
+
+// A data set as at program start: texts empty, values 0, contact TAK.
+DataSet MakeDataSet();
+
+// Empties every text and zeroes every value; the contact switch is kept.
+void ResetDataSet(DataSet& data);
+
+struct TextToRealResult {
+  bool valid = false;
+  double value = 0;
+};
+
+// The one rule by which an entry text is read as a number.
+TextToRealResult TextToReal(std::string_view text);
+
+struct DataSetCheck {
+  bool complete = true;
+  bool inRange = true;
+  int focusField = 0;  // meaningful only when a flag is false
+};
+
+DataSetCheck CheckDataSet(const DataSet& data);
+
+// value := TextToReal(text).value for all 27 fields.
+void ConvertEntries(DataSet& data);
+
+}  // namespace kalidrox
