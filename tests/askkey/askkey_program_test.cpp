@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "askkey/program_run.h"
+
+namespace kalidrox {
+namespace {
+
+using testing::RunOnTerminal;
+using testing::RunWithInputFile;
+
+TEST(AskkeyProgram, AnswersFromRedirectedInput) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    int exit_code;
+    std::string output;
+    long input_read;
+  } cases[] = {
+      {{"Y", "N"}, "y", 1, "", 1},
+      {{"Y", "N"}, "N", 2, "", 1},
+      {{"Y", "N"}, "x\r\nn\r\n", 2, "\a\a\a", 4},
+      {{"Y", "N"}, "xYrest of the line\r\n", 1, "\a", 2},
+      {{"Y", "N", "Y"}, "y", 3, "", 1},
+      {{"1", "2", "3"}, "2", 2, "", 1},
+      // Only a terminal's line end is widened to carriage return and line feed.
+      {{"Y", "N"}, "x\ny", 1, "\a\a", 3},
+      // At the end of the input there is no answer and nothing more to ring for.
+      {{"y"}, "y", 0, "\a", 1},
+      {{"YES"}, "YES", 0, "\a\a\a", 3},
+      {{}, "abc", 0, "\a\a\a", 3},
+      {{"Y", "N"}, "", 0, "", 0},
+  };
+  for (const auto& c : cases) {
+    const auto run = RunWithInputFile(c.arguments, c.input);
+    ASSERT_TRUE(run.exited) << c.input;
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.input;
+    EXPECT_EQ(run.output, c.output) << c.input;
+    EXPECT_EQ(run.input_read, c.input_read) << c.input;
+  }
+}
+
+TEST(AskkeyProgram, AnswersTypedLinesOnATerminal) {
+  const struct {
+    std::string typed;
+    int exit_code;
+    long bells;
+  } cases[] = {
+      {"y\r", 1, 0},
+      {"n\r", 2, 0},
+      {"x\ry\r", 1, 3},  // x, carriage return, line feed
+      {"xN\r", 2, 1},
+      {"x\r\x04", 0, 3},  // Ctrl-D on an empty line ends the input
+  };
+  for (const auto& c : cases) {
+    const auto run = RunOnTerminal({"Y", "N"}, c.typed);
+    ASSERT_TRUE(run.exited) << c.typed;
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.typed;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\a'), c.bells) << c.typed;
+  }
+}
+
+}  // namespace
+}  // namespace kalidrox

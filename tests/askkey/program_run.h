@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalidrox::testing {
+
+struct ProgramRun {
+  bool exited = false;  // false when a signal ended it, such as the hang guard
+  int exit_code = -1;
+  std::string output;
+  long input_read = -1;  // bytes taken from the input file; only for file input
+};
+
+// Runs the askkey program with its standard input read from a file holding
+// `input` and its standard output captured.
+ProgramRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input);
+
+// Runs the askkey program on a fresh terminal with its default settings and
+// types `typed` on it; the output includes the terminal's echo.
+ProgramRun RunOnTerminal(const std::vector<std::string>& arguments, std::string_view typed);
+
+}  // namespace kalidrox::testing
