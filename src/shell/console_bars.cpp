@@ -1,0 +1,32 @@
+#include "shell/console.h"
+
+namespace kalidrox {
+
+void AnyKeyPrompt(Console& console) {
+  console.Set(AttrBlink);
+  console.Write("Cd.- dowolny klawisz..."_pc);
+  console.ReadKeyChar();
+  console.Set(AttrNormal);
+}
+
+void StatusBar(Console& console) {
+  console.SetWindow(41, 25, 80, 25);
+  console.ClearWindow();
+  console.Set(AttrNormal);
+  const struct {
+    PcText text;
+    ColourRole role;
+  } parts[] = {
+      {" ╘╡ "_pc, AttrNormal}, {"D"_pc, AttrBrightBlink},      {"ana    "_pc, AttrNormal},
+      {"P"_pc, AttrBrightBlink}, {"omoc  "_pc, AttrNormal},    {"K"_pc, AttrBrightBlink},
+      {"oniec ╞═╧══════════"_pc, AttrNormal},
+  };
+  for (const auto& part : parts) {
+    console.Set(part.role);
+    console.Write(part.text);
+  }
+  // The 40th cell would scroll the one-row window.
+  console.WriteCellInPlace(U'╛'_pc, AttrNormal);
+}
+
+}  // namespace kalidrox
