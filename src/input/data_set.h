@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "input/parameter_table.h"
+#include "input/text_to_real.h"
+
 namespace kalidrox {
 
 // Whether a contact (two faces pressed together) sits in the centre of the path.
 enum class ContactMode { TAK, NIE };
-
-inline constexpr int kFieldCount = 27;
 
 // Field numbers: the identity of each parameter everywhere in the program.
 namespace field {
@@ -30,8 +31,11 @@ struct ParameterField {
   bool contactOnly = false;
 };
 
+// The 27 fields with their symbols and ranges, texts empty and values 0.
+std::array<ParameterField, kFieldCount> MakeParameterFields();
+
 struct DataSet {
-  std::array<ParameterField, kFieldCount> fields;
+  std::array<ParameterField, kFieldCount> fields = MakeParameterFields();
   ContactMode contact = ContactMode::TAK;
 
   // Access by field number, 1-27.
@@ -48,13 +52,8 @@ DataSet MakeDataSet();
 // Empties every text and zeroes every value; the contact switch is kept.
 void ResetDataSet(DataSet& data);
 
-struct TextToRealResult {
-  bool valid = false;
-  double value = 0;
-};
-
-// The one rule by which an entry text is read as a number.
-TextToRealResult TextToReal(std::string_view text);
+// Whether the field must be filled in: H and F only with a contact.
+bool IsFieldNeeded(const ParameterField& field, ContactMode contact);
 
 struct DataSetCheck {
   bool complete = true;

@@ -1,0 +1,171 @@
+#include "input/text_to_real.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kalidrox {
+namespace {
+
+constexpr int kMaxExponent = 63;
+constexpr int kMinScale = -74;
+constexpr int kMaxScale = 38;
+// 2^127 written out, so that the limit is tested on the exact decimal value.
+constexpr std::string_view kTwoTo127 = "170141183460469231731687303715884105728";
+constexpr int kUnderflowPowerOfTwo = 128;
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsHexDigit(char c) {
+  return IsDecimalDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+int DigitValue(char c) {
+  if (IsDecimalDigit(c)) return c - '0';
+  if (c >= 'a') return c - 'a' + 10;
+  return c - 'A' + 10;
+}
+
+struct NumberText {
+  bool negative = false;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
+  int exponent = 0;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  bool AtEnd() const { return pos_ == text_.size(); }
+
+  bool Take(char c) {
+    if (AtEnd() || text_[pos_] != c) return false;
+    ++pos_;
+    return true;
+  }
+
+  template <typename Predicate>
+  std::string_view TakeRun(Predicate accepts) {
+    const std::size_t start = pos_;
+    while (!AtEnd() && accepts(text_[pos_])) ++pos_;
+    return text_.substr(start, pos_ - start);
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// The exponent after "E"/"e": sign, then decimal digits or "$" and hex digits.
+std::optional<int> ReadExponent(Reader& reader) {
+  bool negative = false;
+  if (reader.Take('-')) {
+    negative = true;
+  } else {
+    reader.Take('+');
+  }
+  int base = 10;
+  std::string_view digits;
+  if (reader.Take('$')) {
+    base = 16;
+    digits = reader.TakeRun(IsHexDigit);
+  } else {
+    digits = reader.TakeRun(IsDecimalDigit);
+  }
+  if (digits.empty()) return std::nullopt;
+  // Saturates just past the limit, so any run of digits is read safely.
+  int magnitude = 0;
+  for (char c : digits) magnitude = std::min(magnitude * base + DigitValue(c), kMaxExponent + 1);
+  if (magnitude > kMaxExponent) return std::nullopt;
+  return negative ? -magnitude : magnitude;
+}
+
+std::optional<NumberText> ReadNumberText(std::string_view text) {
+  Reader reader(text);
+  NumberText number;
+  reader.TakeRun([](char c) { return c == ' '; });
+  if (reader.Take('-')) {
+    number.negative = true;
+  } else {
+    reader.Take('+');
+  }
+  number.integerDigits = reader.TakeRun(IsDecimalDigit);
+  const bool hasPoint = reader.Take('.');
+  if (hasPoint) number.fractionDigits = reader.TakeRun(IsDecimalDigit);
+  if (number.integerDigits.empty() && !hasPoint) return std::nullopt;
+  if (reader.Take('E') || reader.Take('e')) {
+    const std::optional<int> exponent = ReadExponent(reader);
+    if (!exponent) return std::nullopt;
+    number.exponent = *exponent;
+  }
+  if (!reader.AtEnd()) return std::nullopt;
+  return number;
+}
+
+std::string_view WithoutLeadingZeros(std::string_view digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string_view::npos ? std::string_view() : digits.substr(first);
+}
+
+// Whether the whole number written as digits (no leading zeros) followed by
+// `zeros` zeros is below 2^127.
+bool IsBelowTwoTo127(std::string_view digits, int zeros) {
+  const std::size_t length = digits.size() + static_cast<std::size_t>(zeros);
+  if (length != kTwoTo127.size()) return length < kTwoTo127.size();
+  const std::string number = std::string(digits) + std::string(static_cast<std::size_t>(zeros), '0');
+  return number < kTwoTo127;
+}
+
+// Whether digits × 10^-places is below 2^-128, i.e. digits × 2^128 < 10^places.
+bool IsBelowTwoToMinus128(std::string_view digits, int places) {
+  std::vector<int> product;  // least significant digit first
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) product.push_back(*it - '0');
+  for (int i = 0; i < kUnderflowPowerOfTwo; ++i) {
+    int carry = 0;
+    for (int& digit : product) {
+      const int doubled = digit * 2 + carry;
+      digit = doubled % 10;
+      carry = doubled / 10;
+    }
+    if (carry != 0) product.push_back(carry);
+  }
+  // A number with no leading zeros is below 10^places when it has at most `places` digits.
+  return product.size() <= static_cast<std::size_t>(places);
+}
+
+}  // namespace
+
+TextToRealResult TextToReal(std::string_view text) {
+  const std::optional<NumberText> number = ReadNumberText(text);
+  if (!number) return {};
+
+  // Bounding the fraction length first keeps the scale arithmetic small.
+  if (number->fractionDigits.size() > static_cast<std::size_t>(kMaxExponent - kMinScale)) return {};
+  const int scale = number->exponent - static_cast<int>(number->fractionDigits.size());
+  if (scale < kMinScale || scale > kMaxScale) return {};
+
+  const std::string_view integerDigits = WithoutLeadingZeros(number->integerDigits);
+  const std::string mantissa =
+      integerDigits.empty()
+          ? std::string(WithoutLeadingZeros(number->fractionDigits))
+          : std::string(integerDigits) + std::string(number->fractionDigits);
+
+  if (mantissa.empty()) return {true, 0.0};
+  if (!IsBelowTwoTo127(mantissa, 0)) return {};
+  // With a negative scale the value is below the mantissa, already known to be below 2^127.
+  if (scale > 0 && !IsBelowTwoTo127(mantissa, scale)) return {};
+  if (scale < 0 && IsBelowTwoToMinus128(mantissa, -scale)) return {true, 0.0};
+
+  // The syntax is settled; from_chars only rounds the canonical form correctly.
+  const std::string canonical = mantissa + "e" + std::to_string(scale);
+  double magnitude = 0;
+  const auto [end, error] =
+      std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude);
+  if (error != std::errc() || end != canonical.data() + canonical.size()) return {};
+  return {true, number->negative ? -magnitude : magnitude};
+}
+
+}  // namespace kalidrox
