@@ -7,19 +7,13 @@
 namespace kalidrox {
 
 namespace {
-constexpr unsigned char kCarriageReturn = 13;
-constexpr unsigned char kLineFeed = 10;
 constexpr char kBell = 7;
 }  // namespace
 
 StandardStreams::StandardStreams(int input_fd, int output_fd)
-    : input_fd_(input_fd), output_fd_(output_fd), input_is_terminal_(isatty(input_fd) == 1) {}
+    : input_fd_(input_fd), output_fd_(output_fd) {}
 
 std::optional<unsigned char> StandardStreams::ReadChar() {
-  if (line_feed_pending_) {
-    line_feed_pending_ = false;
-    return kLineFeed;
-  }
   unsigned char byte = 0;
   ssize_t got = 0;
   do {
@@ -28,10 +22,6 @@ std::optional<unsigned char> StandardStreams::ReadChar() {
   // A read error (a terminal that hung up, a closed descriptor) ends the
   // input just like its end would; waiting on would spin for ever.
   if (got != 1) return std::nullopt;
-  if (input_is_terminal_ && byte == kLineFeed) {
-    line_feed_pending_ = true;
-    return kCarriageReturn;
-  }
   return byte;
 }
 

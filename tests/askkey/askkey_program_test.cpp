@@ -26,8 +26,7 @@ TEST(AskkeyProgram, AnswersFromRedirectedInput) {
       {{"Y", "N"}, "xYrest of the line\r\n", 1, "\a", 2},
       {{"Y", "N", "Y"}, "y", 3, "", 1},
       {{"1", "2", "3"}, "2", 2, "", 1},
-      // Only a terminal's line end is widened to carriage return and line feed.
-      {{"Y", "N"}, "x\ny", 1, "\a\a", 3},
+      {{"Y", "N"}, "x\r\ny", 1, "\a\a\a", 4},
       // At the end of the input there is no answer and nothing more to ring for.
       {{"y"}, "y", 0, "\a", 1},
       {{"YES"}, "YES", 0, "\a\a\a", 3},
@@ -43,6 +42,17 @@ TEST(AskkeyProgram, AnswersFromRedirectedInput) {
   }
 }
 
+TEST(AskkeyProgram, ArgumentsPastThe255thNeverMatch) {
+  std::vector<std::string> arguments(300, "-");
+  arguments[254] = "A";
+  arguments[255] = "B";
+  arguments[299] = "A";
+  const auto run = RunWithInputFile(arguments, "ba");
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.exit_code, 255);
+  EXPECT_EQ(run.output, "\a");
+}
+
 TEST(AskkeyProgram, AnswersTypedLinesOnATerminal) {
   const struct {
     std::string typed;
@@ -51,9 +61,9 @@ TEST(AskkeyProgram, AnswersTypedLinesOnATerminal) {
   } cases[] = {
       {"y\r", 1, 0},
       {"n\r", 2, 0},
-      {"x\ry\r", 1, 3},  // x, carriage return, line feed
+      {"x\ry\r", 1, 2},  // the terminal turns Enter into a line feed alone
       {"xN\r", 2, 1},
-      {"x\r\x04", 0, 3},  // Ctrl-D on an empty line ends the input
+      {"x\r\x04", 0, 2},  // Ctrl-D on an empty line ends the input
   };
   for (const auto& c : cases) {
     const auto run = RunOnTerminal({"Y", "N"}, c.typed);

@@ -1,0 +1,53 @@
+#include "shell/main_cycle.h"
+
+#include "config/configuration_analysis.h"
+#include "input/data_form.h"
+#include "input/field_editor.h"
+#include "shell/end_program.h"
+#include "shell/run_date_stamp.h"
+#include "shell/title_screen.h"
+#include "shell/work_menu.h"
+
+namespace kalidrox {
+
+int RunKalidrox(Host& host) {
+  Console console(host);
+  ProgramState state(console);
+  try {
+    StartUp(state, host.Today());
+    MainCycle(state);
+  } catch (const ProgramEnd& end) {
+    return end.exitCode;
+  }
+}
+
+void StartUp(ProgramState& state, const CalendarDate& today) {
+  Console& console = state.console;
+  console.SetWindow(1, 1, kScreenColumns, kScreenRows);
+  state.data.contact = ContactMode::TAK;
+  if (today.year == 1980) {
+    console.ClearWindow();
+    console.Bell();
+    console.Write("W systemie jest wpisana nieaktualna data !"_pc);
+    console.Delay(1800);
+  }
+  state.runDateStamp = RunDateStamp(today);
+}
+
+void MainCycle(ProgramState& state) {
+  for (;;) {
+    ShowTitleScreen(state);
+    ResetDataSet(state.data);
+    DataStage(state);
+    WorkMenu(state);
+  }
+}
+
+void DataStage(ProgramState& state) {
+  DrawDataForm(state);
+  EditDataSet(state);
+  ConvertEntries(state.data);
+  AnalyseConfiguration(state);
+}
+
+}  // namespace kalidrox

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "input/data_set.h"
+#include "shell/console.h"
+#include "thermal/result_set.h"
+
+namespace kalidrox {
+
+// What lives for the whole run and what the stages meet through.
+struct ProgramState {
+  explicit ProgramState(Console& console_in) : console(console_in) {}
+
+  Console& console;
+  DataSet data = MakeDataSet();
+  ResultSet results;
+  std::string runDateStamp;
+  // The computation screen's last polled key code; survives every run.
+  std::uint8_t rememberedKey = 0;
+};
+
+}  // namespace kalidrox

@@ -1,0 +1,103 @@
+#include "shell/work_menu.h"
+
+#include "results/results_screen.h"
+#include "shell/main_cycle.h"
+#include "thermal/run_computation.h"
+
+namespace kalidrox {
+namespace {
+
+void DrawMenuBar(Console& console) {
+  console.SetCursorShape(CursorShape::Hidden);
+  console.SetWindow(43, 25, 68, 25);
+  console.ClearWindow();
+  console.SetWindow(1, 1, kScreenColumns, kScreenRows);
+  console.MoveTo(43, 25);
+  const struct {
+    PcText text;
+    ColourRole role;
+  } parts[] = {
+      {"╡ "_pc, AttrNormal},   {"D"_pc, AttrBrightBlink}, {"ane "_pc, AttrNormal},
+      {"L"_pc, AttrBrightBlink}, {"icz "_pc, AttrNormal}, {"P"_pc, AttrBrightBlink},
+      {"isz "_pc, AttrNormal}, {"K"_pc, AttrBrightBlink}, {"oniec ╞═"_pc, AttrNormal},
+  };
+  for (const auto& part : parts) {
+    console.Set(part.role);
+    console.Write(part.text);
+  }
+}
+
+void Compute(ProgramState& state) {
+  if (RunComputation(state.console, state.data, state.results, state.runDateStamp,
+                     state.rememberedKey)) {
+    ShowProfileChart(state);
+    ShowResultsTable(state);
+  }
+}
+
+// The bar gives way to an unbroken frame line on the printed copy.
+void PrintStep(Console& console) {
+  console.MoveTo(43, 25);
+  console.WriteRepeated(U'═'_pc, 25);
+  console.PrintScreen();
+  console.MoveTo(43, 25);
+  console.Write("╡ Dane Licz Pisz Koniec ╞"_pc);
+}
+
+bool ConfirmReturnToStart(Console& console) {
+  console.MoveTo(2, 25);
+  console.Set(AttrInverse);
+  console.Bell();
+  console.Write(" Powrót na start ?..(T/N) "_pc);
+  console.Set(AttrNormal);
+  for (;;) {
+    switch (console.ReadKeyRaw().character) {
+      case 'T':
+      case 't':
+        return true;
+      case 'N':
+      case 'n':
+        console.MoveTo(2, 25);
+        console.WriteRepeated(U'═'_pc, 26);
+        return false;
+      default:
+        break;
+    }
+  }
+}
+
+std::uint8_t UpperCase(std::uint8_t character) {
+  return character >= 'a' && character <= 'z' ? static_cast<std::uint8_t>(character - 32)
+                                              : character;
+}
+
+}  // namespace
+
+void WorkMenu(ProgramState& state) {
+  Console& console = state.console;
+  for (;;) {
+    DrawMenuBar(console);
+    bool chosen = false;
+    while (!chosen) {
+      chosen = true;
+      switch (UpperCase(console.ReadKeyChar())) {
+        case 'D':
+          DataStage(state);
+          break;
+        case 'L':
+          Compute(state);
+          break;
+        case 'P':
+          PrintStep(console);
+          break;
+        case 'K':
+          if (ConfirmReturnToStart(console)) return;
+          break;
+        default:
+          chosen = false;
+      }
+    }
+  }
+}
+
+}  // namespace kalidrox
