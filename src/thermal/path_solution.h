@@ -1,0 +1,44 @@
+#pragma once
+
+#include "thermal/hyperbolic.h"
+
+namespace kalidrox {
+
+// Saturation temperature Ts [K] and decay constant m [1/m] of one element
+// for the coefficients of one solver pass.
+struct ElementCoefficients {
+  double saturation;
+  double decay;
+};
+
+// The closed-form solution of the linearised heat balance of the three
+// elements for one solver pass: the transfer sums at the outlet and the
+// centre temperature that makes the outlet temperature Tc.
+struct PathSolution {
+  double h1, h2, h3;
+  double outletTemperature;  // Tc
+  ElementCoefficients A, B, C;
+  double contactTerm;                 // Q
+  HyperbolicPair atA, atB, atC;       // of mA h1, mB (h2 - h1), mC (h3 - h2)
+  double tanhA, cothA;                // of mA h1
+  double N1, N2;                      // at the outlet
+  double centreTemperature;           // Tz
+};
+
+PathSolution SolvePath(double h1, double h2, double h3, double outletTemperature,
+                       ElementCoefficients A, ElementCoefficients B, ElementCoefficients C,
+                       double contactTerm);
+
+// The profile formulas of each stretch, evaluated as written. y is the
+// distance from the start of the stretch (x - h2 in C, x - h1 in B, x in A).
+double LiteralTemperatureInC(const PathSolution& s, double y);
+double LiteralTemperatureInB(const PathSolution& s, double y);
+double LiteralTemperatureInA(const PathSolution& s, double x);
+
+// True when the rounding error of the formulas above stays far below the
+// digits ever shown. They multiply the small difference Tz - TsA by a
+// transfer sum that grows like e^(mA h1 + mB LB + mC LC), so long elements
+// with large decay constants lose every digit.
+bool LiteralProfileIsExact(const PathSolution& s);
+
+}  // namespace kalidrox

@@ -1,0 +1,54 @@
+#include "thermal/profile.h"
+
+#include <cmath>
+#include <optional>
+
+#include "thermal/stable_profile.h"
+
+namespace kalidrox {
+
+namespace {
+
+constexpr int kIntervals = kProfilePoints - 1;
+
+struct PointPlace {
+  StableProfile::Stretch stretch;
+  double y;  // from the start of the stretch
+};
+
+PointPlace PlaceOfPoint(const PathSolution& s, int j) {
+  // The last point lies at x = h3 exactly, whatever (h3 / 50) * 50 gives.
+  if (j == kProfilePoints) return {StableProfile::kC, s.h3 - s.h2};
+  const double x = (s.h3 / kIntervals) * (j - 1);
+  if (x >= s.h2) return {StableProfile::kC, x - s.h2};
+  if (x >= s.h1) return {StableProfile::kB, x - s.h1};
+  return {StableProfile::kA, x};
+}
+
+double LiteralTemperature(const PathSolution& s, PointPlace place) {
+  switch (place.stretch) {
+    case StableProfile::kC: return LiteralTemperatureInC(s, place.y);
+    case StableProfile::kB: return LiteralTemperatureInB(s, place.y);
+    case StableProfile::kA: break;
+  }
+  return LiteralTemperatureInA(s, place.y);
+}
+
+}  // namespace
+
+bool EvaluateProfile(const PathSolution& s, TemperatureProfile& profile,
+                     ComputationObserver& observer) {
+  std::optional<StableProfile> stable;
+  if (!LiteralProfileIsExact(s)) stable.emplace(s);
+  for (int j = 1; j <= kProfilePoints; ++j) {
+    const PointPlace place = PlaceOfPoint(s, j);
+    const double t = stable ? stable->Temperature(place.stretch, place.y)
+                            : LiteralTemperature(s, place);
+    if (!std::isfinite(t)) return false;
+    profile.At(j) = t;
+    observer.ShowProfileValue(t);
+  }
+  return true;
+}
+
+}  // namespace kalidrox

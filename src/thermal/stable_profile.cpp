@@ -1,0 +1,48 @@
+#include "thermal/stable_profile.h"
+
+#include <cmath>
+
+namespace kalidrox {
+
+StableProfile::StableProfile(const PathSolution& s) {
+  length_ = {s.h1, s.h2 - s.h1, s.h3 - s.h2};
+  decay_ = {s.A.decay, s.B.decay, s.C.decay};
+  saturation_ = {s.A.saturation, s.B.saturation, s.C.saturation};
+
+  // fade[i] = e^(-m L) of stretch i. On stretch i the far-end coefficient
+  // is tied to the near-end one by b = link a + shift, |link| <= fade.
+  std::array<double, 3> fade{}, link{}, shift{}, spread{};
+  for (int i = 0; i < 3; ++i) fade[i] = std::exp(-decay_[i] * length_[i]);
+
+  // Outlet: T(h3) = Tc.
+  link[kC] = -fade[kC];
+  shift[kC] = s.outletTemperature - saturation_[kC];
+  for (int i = kB; i >= kA; --i) {
+    const int j = i + 1;
+    // At the joint, temperature and slope continue into stretch j.
+    const double same = 1 + fade[j] * link[j];
+    spread[j] = 1 - fade[j] * link[j];
+    const double ratio = same / spread[j] * (decay_[i] / decay_[j]);
+    const double level = (saturation_[j] - saturation_[i]) + 2 * fade[j] * shift[j] / spread[j];
+    link[i] = -fade[i] * (1 - ratio) / (1 + ratio);
+    shift[i] = level / (1 + ratio);
+  }
+
+  // Centre: slope -Q mA.
+  nearCoefficient_[kA] = (s.contactTerm + fade[kA] * shift[kA]) / (1 - fade[kA] * link[kA]);
+  farCoefficient_[kA] = link[kA] * nearCoefficient_[kA] + shift[kA];
+  for (int j = kB; j <= kC; ++j) {
+    const int i = j - 1;
+    const double slopeAtJoint = farCoefficient_[i] - nearCoefficient_[i] * fade[i];
+    nearCoefficient_[j] = (fade[j] * shift[j] - decay_[i] / decay_[j] * slopeAtJoint) / spread[j];
+    farCoefficient_[j] = link[j] * nearCoefficient_[j] + shift[j];
+  }
+}
+
+double StableProfile::Temperature(Stretch stretch, double y) const {
+  const auto i = static_cast<std::size_t>(stretch);
+  return saturation_[i] + nearCoefficient_[i] * std::exp(-decay_[i] * y) +
+         farCoefficient_[i] * std::exp(-decay_[i] * (length_[i] - y));
+}
+
+}  // namespace kalidrox
