@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 namespace kalidrox {
@@ -54,25 +55,21 @@ TEST_P(ClassifierCase, GivesClassAndPictureWhateverTheContact) {
 constexpr double h1 = 0.01, h2 = 0.02, h3 = 0.03;
 
 // Every ordering of three diameters, one picture each.
-INSTANTIATE_TEST_SUITE_P(ThreeElements, ClassifierCase, testing::Values(
-    Case{{0.02, 0.02, 0.01, h1, h2, h3}, 3, 1},
-    Case{{0.02, 0.03, 0.01, h1, h2, h3}, 3, 2},
-    Case{{0.02, 0.03, 0.02, h1, h2, h3}, 3, 3},
-    Case{{0.03, 0.02, 0.01, h1, h2, h3}, 3, 4},
-    Case{{0.01, 0.03, 0.02, h1, h2, h3}, 3, 5},
-    Case{{0.02, 0.02, 0.02, h1, h2, h3}, 3, 6},
-    Case{{0.03, 0.02, 0.02, h1, h2, h3}, 3, 7},
-    Case{{0.01, 0.02, 0.02, h1, h2, h3}, 3, 8},
-    Case{{0.02, 0.02, 0.03, h1, h2, h3}, 3, 9},
-    Case{{0.02, 0.01, 0.03, h1, h2, h3}, 3, 10},
-    Case{{0.02, 0.01, 0.02, h1, h2, h3}, 3, 11},
-    Case{{0.01, 0.02, 0.03, h1, h2, h3}, 3, 12},
-    Case{{0.03, 0.01, 0.02, h1, h2, h3}, 3, 13}));
+const Case kThreeElementsCases[] = {
+    Case{{0.02, 0.02, 0.01, h1, h2, h3}, 3, 1},  Case{{0.02, 0.03, 0.01, h1, h2, h3}, 3, 2},
+    Case{{0.02, 0.03, 0.02, h1, h2, h3}, 3, 3},  Case{{0.03, 0.02, 0.01, h1, h2, h3}, 3, 4},
+    Case{{0.01, 0.03, 0.02, h1, h2, h3}, 3, 5},  Case{{0.02, 0.02, 0.02, h1, h2, h3}, 3, 6},
+    Case{{0.03, 0.02, 0.02, h1, h2, h3}, 3, 7},  Case{{0.01, 0.02, 0.02, h1, h2, h3}, 3, 8},
+    Case{{0.02, 0.02, 0.03, h1, h2, h3}, 3, 9},  Case{{0.02, 0.01, 0.03, h1, h2, h3}, 3, 10},
+    Case{{0.02, 0.01, 0.02, h1, h2, h3}, 3, 11}, Case{{0.01, 0.02, 0.03, h1, h2, h3}, 3, 12},
+    Case{{0.03, 0.01, 0.02, h1, h2, h3}, 3, 13},
+};
+INSTANTIATE_TEST_SUITE_P(ThreeElements, ClassifierCase, testing::ValuesIn(kThreeElementsCases));
 
 // B without length, then C without length: the outer diameter dC is set
 // against the larger of dA and dB, even the diameter of an element that has
 // no length.
-INSTANTIATE_TEST_SUITE_P(TwoElements, ClassifierCase, testing::Values(
+const Case kTwoElementsCases[] = {
     Case{{0.02, 0.04, 0.03, 0.02, 0.02, 0.05}, 2, 14},
     Case{{0.04, 0.02, 0.03, 0.02, 0.02, 0.05}, 2, 14},
     Case{{0.02, 0.04, 0.04, 0.02, 0.02, 0.05}, 2, 15},
@@ -81,30 +78,41 @@ INSTANTIATE_TEST_SUITE_P(TwoElements, ClassifierCase, testing::Values(
     Case{{0.02, 0.02, 0.02, 0.02, 0.02, 0.05}, 2, 15},
     Case{{0.02, 0.04, 0.03, 0.01, 0.03, 0.03}, 2, 14},
     Case{{0.02, 0.02, 0.02, 0.01, 0.03, 0.03}, 2, 15},
-    Case{{0.02, 0.01, 0.09, 0.01, 0.03, 0.03}, 2, 16}));
+    Case{{0.02, 0.01, 0.09, 0.01, 0.03, 0.03}, 2, 16},
+};
+INSTANTIATE_TEST_SUITE_P(TwoElements, ClassifierCase, testing::ValuesIn(kTwoElementsCases));
 
 // One element: the diameters are not looked at.
-INSTANTIATE_TEST_SUITE_P(OneElement, ClassifierCase, testing::Values(
+const Case kOneElementCases[] = {
     Case{{0.02, 0.02, 0.02, 0.03, 0.03, 0.03}, 1, 17},
     Case{{0.05, 0.01, 0.09, 0.03, 0.03, 0.03}, 1, 17},
-    Case{{0.001, 0.1, 0.05, 0.5, 0.5, 0.5}, 1, 17}));
+    Case{{0.001, 0.1, 0.05, 0.5, 0.5, 0.5}, 1, 17},
+};
+INSTANTIATE_TEST_SUITE_P(OneElement, ClassifierCase, testing::ValuesIn(kOneElementCases));
 
 // Values that differ in their last significant digit are different: no
 // tolerance in either the diameters or the dimensions.
-INSTANTIATE_TEST_SUITE_P(LastDigit, ClassifierCase, testing::Values(
+const Case kLastDigitCases[] = {
     Case{{0.0200, 0.0201, 0.0200, h1, h2, h3}, 3, 3},
     Case{{0.0201, 0.0200, 0.0200, h1, h2, h3}, 3, 7},
     Case{{0.0200, 0.0200, 0.0201, h1, h2, h3}, 3, 9},
     Case{{0.0200, 0.0200, 0.0200, 0.0200, 0.0201, 0.0201}, 2, 15},
     Case{{0.0200, 0.0200, 0.0201, 0.0200, 0.0200, 0.0201}, 2, 16},
     Case{{0.0200, 0.0200, 0.0200, 0.0300, 0.0300, 0.0301}, 2, 15},
-    Case{{0.0200, 0.0200, 0.0200, 0.03, 0.03, 0.03}, 1, 17}));
+    Case{{0.0200, 0.0200, 0.0200, 0.03, 0.03, 0.03}, 1, 17},
+    Case{{0.02, std::nextafter(0.02, 1.0), 0.02, h1, h2, h3}, 3, 3},
+    Case{{0.02, 0.02, 0.02, h1, std::nextafter(h1, 1.0), h3}, 3, 6},
+};
+INSTANTIATE_TEST_SUITE_P(LastDigit, ClassifierCase, testing::ValuesIn(kLastDigitCases));
 
 // The dimensions in order are guaranteed by the data check; with them out of
 // order an element without positive length is taken as having none.
-INSTANTIATE_TEST_SUITE_P(DimensionsOutOfOrder, ClassifierCase, testing::Values(
+const Case kDimensionsOutOfOrderCases[] = {
     Case{{0.02, 0.02, 0.01, 0.03, 0.02, 0.04}, 2, 14},
-    Case{{0.02, 0.02, 0.01, 0.03, 0.02, 0.01}, 1, 17}));
+    Case{{0.02, 0.02, 0.01, 0.03, 0.02, 0.01}, 1, 17},
+};
+INSTANTIATE_TEST_SUITE_P(DimensionsOutOfOrder, ClassifierCase,
+                         testing::ValuesIn(kDimensionsOutOfOrderCases));
 
 }  // namespace
 }  // namespace kalidrox

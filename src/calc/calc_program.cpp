@@ -1,0 +1,139 @@
+#include "calc/calc_program.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "calc/calculation.h"
+#include "calc/data_file.h"
+#include "calc/data_source.h"
+#include "calc/json_text.h"
+#include "calc/message_text.h"
+#include "calc/reports.h"
+#include "calc/sweep_reports.h"
+#include "calc/sweep_run.h"
+
+namespace kalidrox {
+namespace {
+
+// Past this many, a flood of problems (a file that is no data file) is cut
+// short with a count.
+constexpr std::size_t kShownProblems = 50;
+
+void Write(std::FILE* stream, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+void LimitProblems(InputProblems& problems) {
+  if (problems.size() <= kShownProblems) return;
+  const std::size_t more = problems.size() - kShownProblems;
+  problems.resize(kShownProblems);
+  problems.push_back({InputProblem::Kind::kUnknownSymbol, 0,
+                      "... and " + std::to_string(more) + " more problems"});
+}
+
+// The entries of the data file and of --set; the problems of reading them.
+InputProblems ReadEntries(const CalcOptions& options, std::FILE* in, CalcInput& input,
+                          bool& unreadable) {
+  const DataSource source = ReadDataSource(options.dataFile, in);
+  unreadable = source.problem.has_value();
+  if (unreadable) return {*source.problem};
+  const std::string fileName =
+      options.dataFile == "-" ? "(standard input)" : FileNameForMessage(options.dataFile);
+  InputProblems problems = ReadDataFileLines(source.content, fileName, input);
+  for (const std::string& assignment : options.sets) {
+    const EntryOrigin origin{{}, 0, "--set " + QuoteForMessage(assignment)};
+    std::string_view symbol, text;
+    if (!SplitAssignment(assignment, symbol, text)) {
+      problems.push_back({InputProblem::Kind::kNoEqualsSign, 0,
+                          origin.Describe() + ": expected SYMBOL=TEXT, for example I=2500"});
+    } else if (auto problem = ApplyEntry(input, symbol, text, origin, true)) {
+      problems.push_back(std::move(*problem));
+    }
+  }
+  return problems;
+}
+
+int ReportRefusal(const CalcInput& input, Calculation run, const CalcOptions& options,
+                  std::FILE* out, std::FILE* err) {
+  run.status = CalcStatus::kInputError;
+  run.configuration.reset();
+  LimitProblems(run.problems);
+  for (const InputProblem& problem : run.problems)
+    Write(err, "kalidrox-calc: " + problem.message + "\n");
+  Write(err, "kalidrox-calc: nothing computed\n");
+  if (options.format == OutputFormat::kJson) Write(out, JsonText(RunJson(input, run)) + "\n");
+  return ExitStatusOf(run.status);
+}
+
+int RunSingle(const CalcInput& input, InputProblems problems, bool unreadable,
+              const CalcOptions& options, std::FILE* out, std::FILE* err) {
+  Calculation run = PrepareCalculation(input);
+  if (unreadable) run.problems.clear();
+  if (!problems.empty() || !run.configuration) {
+    problems.insert(problems.end(), run.problems.begin(), run.problems.end());
+    run.problems = std::move(problems);
+    return ReportRefusal(input, std::move(run), options, out, err);
+  }
+  SolveCalculation(run, true);
+  if (run.status != CalcStatus::kComputed) Write(err, "kalidrox-calc: " + run.failure + "\n");
+  switch (options.format) {
+    case OutputFormat::kJson:
+      Write(out, JsonText(RunJson(input, run)) + "\n");
+      break;
+    case OutputFormat::kCsv:
+      if (run.status == CalcStatus::kComputed) Write(out, ProfileCsv(run));
+      break;
+    case OutputFormat::kReport:
+      if (run.status == CalcStatus::kComputed) Write(out, ReportText(run));
+      break;
+  }
+  return ExitStatusOf(run.status);
+}
+
+std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format, const SweepSpec& spec,
+                                             ContactMode contact) {
+  switch (format) {
+    case OutputFormat::kCsv:
+      return std::make_unique<SweepCsvWriter>(spec, contact);
+    case OutputFormat::kJson:
+      return std::make_unique<SweepJsonWriter>(spec, contact);
+    case OutputFormat::kReport:
+      break;
+  }
+  return std::make_unique<SweepTableWriter>(spec, contact);
+}
+
+int RunSweepProgram(const CalcInput& input, const SweepSpec& spec, const CalcOptions& options,
+                    std::FILE* out) {
+  const std::unique_ptr<SweepWriter> writer =
+      MakeSweepWriter(options.format, spec, input.data.contact);
+  Write(out, writer->Head());
+  int exitStatus = 0;
+  RunSweep(input, spec, options.jobs == 0 ? AllCores() : options.jobs, [&](const SweepRow& row) {
+    exitStatus = std::max(exitStatus, ExitStatusOf(row.status));
+    Write(out, writer->Row(row));
+  });
+  Write(out, writer->Tail(exitStatus));
+  return exitStatus;
+}
+
+}  // namespace
+
+int RunCalcProgram(const CalcOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
+  CalcInput input;
+  bool unreadable = false;
+  InputProblems problems = ReadEntries(options, in, input, unreadable);
+  if (!options.sweep) return RunSingle(input, std::move(problems), unreadable, options, out, err);
+
+  const SweepSpecReading sweep = ReadSweepSpec(*options.sweep, options.sweepLogarithmic);
+  if (sweep.problem) problems.push_back(*sweep.problem);
+  if (problems.empty()) problems = FixedInputProblems(input, *sweep.spec);
+  if (!problems.empty()) {
+    Calculation run = PrepareCalculation(input);
+    run.problems = std::move(problems);
+    return ReportRefusal(input, std::move(run), options, out, err);
+  }
+  return RunSweepProgram(input, *sweep.spec, options, out);
+}
+
+}  // namespace kalidrox

@@ -1,0 +1,103 @@
+#include "calc/calculation.h"
+
+#include "calc/input_diagnosis.h"
+#include "thermal/thermal_solver.h"
+
+namespace kalidrox {
+namespace {
+
+class PassRecorder final : public ComputationObserver {
+ public:
+  explicit PassRecorder(std::vector<double>& temperatures) : temperatures_(temperatures) {}
+  void ShowCentreTemperature(double centreTemperature) override {
+    temperatures_.push_back(centreTemperature);
+  }
+  void PollKeyboard() override {}
+  void ShowProfileValue(double) override {}
+  void SignalEnd() override {}
+
+ private:
+  std::vector<double>& temperatures_;
+};
+
+std::string FailureText(SolverOutcome outcome, long long passes) {
+  const std::string after = " after " + std::to_string(passes) + " passes";
+  if (outcome == SolverOutcome::NonFinite) {
+    return "the computation overflowed" + after +
+           ": a value left the range of the real type, so there are no results (typical of "
+           "a long, thin path with a large current)";
+  }
+  return "the iteration did not settle within " + std::to_string(kPassCap) +
+         " passes (the centre temperature keeps changing)";
+}
+
+}  // namespace
+
+int ExitStatusOf(CalcStatus status) {
+  switch (status) {
+    case CalcStatus::kComputed:
+      return 0;
+    case CalcStatus::kInputError:
+      return 2;
+    case CalcStatus::kNonFinite:
+    case CalcStatus::kPassCap:
+      return 3;
+  }
+  return 3;
+}
+
+const char* StatusName(CalcStatus status) {
+  switch (status) {
+    case CalcStatus::kComputed:
+      return "computed";
+    case CalcStatus::kInputError:
+      return "input error";
+    case CalcStatus::kNonFinite:
+      return "overflow";
+    case CalcStatus::kPassCap:
+      return "pass cap";
+  }
+  return "overflow";
+}
+
+Calculation PrepareCalculation(const CalcInput& input) {
+  Calculation run;
+  run.data = input.data;
+  run.check = CheckDataSet(run.data);
+  ConvertEntries(run.data);
+  if (run.check.complete && run.check.inRange) {
+    run.configuration = ClassifyConfiguration(run.data);
+  } else {
+    run.problems = FindInputProblems(input);
+  }
+  return run;
+}
+
+void SolveCalculation(Calculation& run, bool recordPasses) {
+  SilentObserver silent;
+  PassRecorder recorder(run.passStartTemperatures);
+  ComputationObserver& observer = recordPasses ? static_cast<ComputationObserver&>(recorder)
+                                               : static_cast<ComputationObserver&>(silent);
+  const SolverReport report = SolveThermalModel(run.data, run.results, observer);
+  run.passes = report.passes;
+  switch (report.outcome) {
+    case SolverOutcome::Converged:
+      run.status = CalcStatus::kComputed;
+      break;
+    case SolverOutcome::NonFinite:
+      run.status = CalcStatus::kNonFinite;
+      break;
+    case SolverOutcome::PassCapReached:
+      run.status = CalcStatus::kPassCap;
+      break;
+  }
+  if (run.status != CalcStatus::kComputed) run.failure = FailureText(report.outcome, run.passes);
+}
+
+Calculation Calculate(const CalcInput& input, bool recordPasses) {
+  Calculation run = PrepareCalculation(input);
+  if (run.configuration) SolveCalculation(run, recordPasses);
+  return run;
+}
+
+}  // namespace kalidrox

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/calc_input.h"
+#include "config/configuration_classifier.h"
+#include "thermal/result_set.h"
+
+namespace kalidrox {
+
+enum class CalcStatus { kComputed, kInputError, kNonFinite, kPassCap };
+
+// 0 computed, 2 refused input, 3 overflow or pass cap.
+int ExitStatusOf(CalcStatus status);
+
+// "computed", "input error", "overflow", "pass cap".
+const char* StatusName(CalcStatus status);
+
+// One calculation as KALIDROX does it after the form: the check, the
+// conversion, the configuration and the solver.
+struct Calculation {
+  DataSet data;  // the entries, converted
+  DataSetCheck check;
+  InputProblems problems;                             // why the input was refused
+  std::optional<ConfigurationVariant> configuration;  // once the check passed
+  CalcStatus status = CalcStatus::kInputError;
+  long long passes = 0;
+  std::vector<double> passStartTemperatures;  // the Tz each pass started from
+  ResultSet results;                          // valid when computed
+  std::string failure;                        // what went wrong in the solver
+};
+
+// The check, the conversion and, once the check has passed, the
+// configuration; the status stays kInputError until the solver has run.
+Calculation PrepareCalculation(const CalcInput& input);
+
+// Runs the solver on data that passed the check. The per-pass temperatures
+// are kept only when `recordPasses` is set; a sweep needs only their number.
+void SolveCalculation(Calculation& run, bool recordPasses);
+
+// Both of the above; the solver only when the check has passed.
+Calculation Calculate(const CalcInput& input, bool recordPasses);
+
+}  // namespace kalidrox

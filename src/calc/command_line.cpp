@@ -1,0 +1,80 @@
+#include "calc/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+#include "calc/help_text.h"
+#include "calc/program_version.h"
+
+namespace kalidrox {
+
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
+  CalcOptions options;
+  std::string sweep, sweepLog;
+
+  CLI::App app(
+      "kalidrox-calc: the calculation of KALIDROX from a data file. Computes the steady\n"
+      "temperature along the axis of a current path in a vacuum chamber, with the\n"
+      "same checks, solver and figures as the interactive program.",
+      "kalidrox-calc");
+  app.get_formatter()->column_width(30);
+  app.footer(HelpFooter());
+  app.set_version_flag("-V,--version", std::string("kalidrox-calc ") + kProgramVersion);
+  app.add_option("DATAFILE", options.dataFile,
+                 "The data file of `symbol = text` lines;\n"
+                 "- reads standard input")
+      ->option_text(" ")
+      ->required();
+  std::string format = "report";
+  app.add_option("-f,--format", format,
+                 "report (default): the results as the\n"
+                 "results screen shows them;\n"
+                 "csv: the 51 profile points x,T;\n"
+                 "json: inputs, check, passes, profile,\n"
+                 "results and screen texts")
+      ->option_text("FORMAT")
+      ->check(CLI::IsMember({"report", "csv", "json"}));
+  app.add_option("-s,--set", options.sets,
+                 "Overrides or adds one entry of the data\n"
+                 "file; repeatable, the last one of a\n"
+                 "symbol counts (also --set contact=NIE)")
+      ->option_text("SYMBOL=TEXT");
+  CLI::Option* linear = app.add_option("--sweep", sweep,
+                                       "Computes N values of SYMBOL evenly\n"
+                                       "spaced from FROM to TO (both ends\n"
+                                       "included), one row per value")
+                            ->option_text("SYMBOL=FROM:TO:N");
+  CLI::Option* logarithmic = app.add_option("--sweep-log", sweepLog,
+                                            "The same with logarithmic spacing\n"
+                                            "(FROM and TO above 0)")
+                                 ->option_text("SYMBOL=FROM:TO:N");
+  linear->excludes(logarithmic);
+  app.add_option("-j,--jobs", options.jobs,
+                 "Threads for a sweep (default: all\n"
+                 "cores); the rows do not depend on it")
+      ->option_text("N")
+      ->check(CLI::Range(1u, 1024u));
+
+  CommandLine result;
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    std::ostringstream out, err;
+    result.exitStatus = app.exit(error, out, err) == 0 ? 0 : 2;
+    result.output = out.str();
+    result.error = err.str().empty() ? std::string() : "kalidrox-calc: " + err.str();
+    return result;
+  }
+  options.format = format == "csv"    ? OutputFormat::kCsv
+                   : format == "json" ? OutputFormat::kJson
+                                      : OutputFormat::kReport;
+  if (linear->count() > 0) options.sweep = sweep;
+  if (logarithmic->count() > 0) {
+    options.sweep = sweepLog;
+    options.sweepLogarithmic = true;
+  }
+  result.options = options;
+  return result;
+}
+
+}  // namespace kalidrox

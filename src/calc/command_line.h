@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kalidrox {
+
+enum class OutputFormat { kReport, kCsv, kJson };
+
+struct CalcOptions {
+  std::string dataFile;  // "-" for standard input
+  OutputFormat format = OutputFormat::kReport;
+  std::vector<std::string> sets;  // SYMBOL=TEXT, in the order given
+  std::optional<std::string> sweep;
+  bool sweepLogarithmic = false;
+  unsigned jobs = 0;  // 0: all cores
+};
+
+// What the command line asks for: options to run with, or a text to print
+// (help, version, a usage error) and the exit status to end with.
+struct CommandLine {
+  std::optional<CalcOptions> options;
+  std::string output;  // for standard output
+  std::string error;   // for standard error
+  int exitStatus = 0;
+};
+
+CommandLine ReadCommandLine(int argc, const char* const* argv);
+
+}  // namespace kalidrox

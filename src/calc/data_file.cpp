@@ -1,0 +1,45 @@
+#include "calc/data_file.h"
+
+#include "calc/ascii_text.h"
+#include "calc/message_text.h"
+
+namespace kalidrox {
+
+bool SplitAssignment(std::string_view line, std::string_view& symbol, std::string_view& text) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return false;
+  symbol = TrimBlanks(line.substr(0, equals));
+  text = TrimBlanks(line.substr(equals + 1));
+  return true;
+}
+
+InputProblems ReadDataFileLines(std::string_view content, const std::string& fileName,
+                                CalcInput& input) {
+  InputProblems problems;
+  int number = 0;
+  while (!content.empty()) {
+    ++number;
+    const std::size_t end = content.find('\n');
+    std::string_view line = content.substr(0, end);
+    content = end == std::string_view::npos ? std::string_view{} : content.substr(end + 1);
+
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = line.substr(0, line.find('#'));
+    if (TrimBlanks(line).empty()) continue;
+
+    const EntryOrigin origin{fileName, number, {}};
+    std::string_view symbol, text;
+    if (!SplitAssignment(line, symbol, text)) {
+      problems.push_back({InputProblem::Kind::kNoEqualsSign, 0,
+                          origin.Describe() + ": expected `symbol = text`, found " +
+                              QuoteForMessage(TrimBlanks(line))});
+      continue;
+    }
+    if (auto problem = ApplyEntry(input, symbol, text, origin, false)) {
+      problems.push_back(std::move(*problem));
+    }
+  }
+  return problems;
+}
+
+}  // namespace kalidrox

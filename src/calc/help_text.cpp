@@ -1,0 +1,84 @@
+#include "calc/help_text.h"
+
+#include "calc/message_text.h"
+#include "calc/parameter_symbols.h"
+#include "input/data_set.h"
+
+namespace kalidrox {
+namespace {
+
+std::string Padded(std::string text, std::size_t columns) {
+  std::size_t shown = 0;
+  for (char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++shown;
+  }
+  if (shown < columns) text.append(columns - shown, ' ');
+  return text;
+}
+
+std::string SymbolTable() {
+  std::string table;
+  for (int number = 1; number <= kFieldCount; ++number) {
+    const ParameterInfo& info = kParameters[static_cast<std::size_t>(number - 1)];
+    std::string symbol(info.symbol);
+    if (number == field::aA || number == field::aB || number == field::aC) {
+      symbol += " (a" + symbol.substr(symbol.size() - 1) + ")";
+    }
+    table += "  " + Padded(symbol, 10) + Padded(std::string(FieldMeaning(number)), 49) +
+             RangeText(number) + "\n";
+  }
+  return table;
+}
+
+}  // namespace
+
+std::string HelpFooter() {
+  return "DATA FILE\n"
+         "  One entry per line, `symbol = text`, the text as it would be typed into\n"
+         "  the data form of KALIDROX (at most 16 characters, a point as the decimal\n"
+         "  separator, exponents as in 1.75e-8). `#` starts a comment; blank lines\n"
+         "  are ignored; lines may end in LF or CR LF. Each symbol at most once.\n"
+         "  `contact = TAK` (a contact in the centre of the path, the default) or\n"
+         "  `contact = NIE` (none). H and F are needed only with TAK; all other\n"
+         "  symbols always; and h1 <= h2 <= h3.\n"
+         "\n"
+         "SYMBOLS (case-sensitive) AND ACCEPTED RANGES\n" +
+         SymbolTable() +
+         "\n"
+         "EXAMPLE DATA FILE\n"
+         "  # copper path of three elements with a contact\n"
+         "  dA = 0.05\n  h1 = 0.04\n  dB = 0.03\n  h2 = 0.15\n  dC = 0.04\n  h3 = 0.3\n"
+         "  rA = 1.75e-8\n  rB = 1.75e-8\n  rC = 1.75e-8\n"
+         "  pA = 390\n  pB = 390\n  pC = 390\n"
+         "  eA = 0.1\n  eB = 0.1\n  eC = 0.1\n  eE = 0.1\n"
+         "  aA = 0.0039\n  aB = 0.0039\n  aC = 0.0039\n"
+         "  kA = 1.1\n  kB = 1.05\n  kC = 1\n"
+         "  Tc = 350\n  Te = 320\n  I = 2000\n"
+         "  contact = TAK\n  H = 1e9\n  F = 2000\n"
+         "\n"
+         "OUTPUT\n"
+         "  report  the configuration (length class, picture 1-17), the table x / T\n"
+         "          of the results screen, the maximum temperature, the contact\n"
+         "          temperature and resistance (or the centre temperature without a\n"
+         "          contact) and the number of passes, written as that screen does.\n"
+         "  csv     x,T for the 51 points of the profile, shortest exact numbers.\n"
+         "  json    everything, also for a refused input or a failed computation.\n"
+         "  A sweep gives one row per value: the value, the maximum, the contact or\n"
+         "  centre temperature and the passes, or why that value failed.\n"
+         "  Messages go to standard error.\n"
+         "\n"
+         "EXIT STATUS\n"
+         "  0 computed; 2 input refused (nothing is computed) or bad command line;\n"
+         "  3 the computation overflowed or did not settle. For a sweep the\n"
+         "  highest status of its rows.\n"
+         "\n"
+         "EXAMPLES\n"
+         "  kalidrox-calc chamber.dat\n"
+         "  kalidrox-calc --format json chamber.dat > chamber.json\n"
+         "  kalidrox-calc --set I=2500 --set contact=NIE chamber.dat\n"
+         "  kalidrox-calc --sweep I=500:4000:36 --format csv chamber.dat > current.csv\n"
+         "  kalidrox-calc --sweep-log F=10:3000:25 chamber.dat\n"
+         "  generate-data | kalidrox-calc -\n";
+}
+
+}  // namespace kalidrox

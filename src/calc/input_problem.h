@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kalidrox {
+
+// One reason why a data set cannot be computed, with a message that names
+// where it came from, the symbol, the text and what would be accepted.
+struct InputProblem {
+  enum class Kind {
+    kUnreadableFile,
+    kFileTooLarge,
+    kNoEqualsSign,
+    kUnknownSymbol,
+    kRepeatedSymbol,
+    kTextTooLong,
+    kBadContact,
+    kMissing,
+    kNotANumber,
+    kOutOfRange,
+    kDimensionOrder,
+    kBadSweep,
+  };
+
+  Kind kind;
+  int field = 0;  // the parameter concerned, 0 for none or several
+  std::string message;
+};
+
+using InputProblems = std::vector<InputProblem>;
+
+}  // namespace kalidrox

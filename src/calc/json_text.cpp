@@ -1,0 +1,72 @@
+#include "calc/json_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/number_text.h"
+
+namespace kalidrox {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool IsScalar(const Json& value) { return !value.is_object() && !value.is_array(); }
+
+void WriteScalar(const Json& value, std::string& out) {
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    out += std::isfinite(number) ? ShortestText(number) : "null";
+  } else {
+    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+}
+
+// Arrays of plain values, and objects of plain values inside an array (one
+// record of a list), stand on one line.
+void Write(const Json& value, int indent, bool pretty, bool inArray, std::string& out) {
+  if (IsScalar(value)) {
+    WriteScalar(value, out);
+    return;
+  }
+  const bool isObject = value.is_object();
+  const char open = isObject ? '{' : '[', close = isObject ? '}' : ']';
+  if (value.empty()) {
+    out += open;
+    out += close;
+    return;
+  }
+  const bool scalarsOnly = std::all_of(value.begin(), value.end(), IsScalar);
+  const bool breakLines = pretty && !(scalarsOnly && (!isObject || inArray));
+  const std::string inner = breakLines ? "\n" + std::string(indent + 2, ' ') : "";
+  const std::string separator = pretty && !breakLines ? ", " : ",";
+  out += open;
+  bool first = true;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    if (!first) out += separator;
+    first = false;
+    out += inner;
+    if (isObject) {
+      out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace);
+      out += pretty ? ": " : ":";
+    }
+    Write(*it, indent + 2, pretty, !isObject, out);
+  }
+  if (breakLines) out += "\n" + std::string(indent, ' ');
+  out += close;
+}
+
+}  // namespace
+
+std::string JsonText(const Json& value, int indent) {
+  std::string out;
+  Write(value, indent, true, false, out);
+  return out;
+}
+
+std::string CompactJsonText(const Json& value) {
+  std::string out;
+  Write(value, 0, false, false, out);
+  return out;
+}
+
+}  // namespace kalidrox

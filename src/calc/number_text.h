@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace kalidrox {
+
+// The shortest text that reads back to exactly `value` ("0.1", "1.75e-08",
+// "2000"); "nan", "inf" or "-inf" for values that are not finite.
+std::string ShortestText(double value);
+
+}  // namespace kalidrox

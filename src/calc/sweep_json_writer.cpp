@@ -1,0 +1,51 @@
+#include "calc/json_text.h"
+#include "calc/program_version.h"
+#include "calc/sweep_reports.h"
+
+namespace kalidrox {
+
+using Json = nlohmann::ordered_json;
+
+std::string SweepJsonWriter::Head() const {
+  const Json sweep = {
+      {"symbol", kParameters[static_cast<std::size_t>(spec_.field - 1)].symbol},
+      {"field", spec_.field},
+      {"from", spec_.from},
+      {"to", spec_.to},
+      {"count", spec_.count},
+      {"spacing", spec_.logarithmic ? "logarithmic" : "linear"},
+  };
+  return "{\n  \"program\": \"kalidrox-calc\",\n  \"version\": " +
+         CompactJsonText(kProgramVersion) + ",\n  \"contact\": \"" +
+         (contact_ == ContactMode::TAK ? "TAK" : "NIE") +
+         "\",\n  \"sweep\": " + JsonText(sweep, 2) + ",\n  \"rows\": [";
+}
+
+std::string SweepJsonWriter::Row(const SweepRow& row) {
+  Json json = {
+      {"text", row.text},
+      {"value", row.value},
+      {"status", StatusName(row.status)},
+      {"exitStatus", ExitStatusOf(row.status)},
+      {"passes", row.passes},
+  };
+  if (row.status == CalcStatus::kComputed) {
+    json["maxTemperature"] = row.maxTemperature;
+    json["centreTemperature"] = row.centreTemperature;
+    if (contact_ == ContactMode::TAK) {
+      json["contactTemperature"] = row.contactTemperature;
+      json["contactResistance"] = row.contactResistance;
+    }
+  }
+  json["messages"] = row.messages;
+  const std::string separator = firstRow_ ? "\n    " : ",\n    ";
+  firstRow_ = false;
+  return separator + CompactJsonText(json);
+}
+
+std::string SweepJsonWriter::Tail(int exitStatus) const {
+  return std::string(firstRow_ ? "" : "\n  ") +
+         "],\n  \"exitStatus\": " + std::to_string(exitStatus) + "\n}\n";
+}
+
+}  // namespace kalidrox

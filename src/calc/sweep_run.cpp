@@ -1,0 +1,91 @@
+#include "calc/sweep_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "calc/input_diagnosis.h"
+
+namespace kalidrox {
+namespace {
+
+// Rows are computed a block at a time so that a long sweep needs memory for
+// one block only; a worker takes a few rows at a time from the block.
+constexpr long long kRowsPerThreadInBlock = 512;
+constexpr long long kRowsPerTake = 8;
+
+CalcInput RowInput(const CalcInput& base, const SweepSpec& spec, const std::string& text) {
+  CalcInput input = base;
+  ParameterField& field = input.data.Field(spec.field);
+  field.text = text;
+  input.origins[static_cast<std::size_t>(spec.field - 1)] = EntryOrigin{{}, 0, "--sweep"};
+  return input;
+}
+
+bool IsDimension(int number) {
+  return number == field::h1 || number == field::h2 || number == field::h3;
+}
+
+}  // namespace
+
+InputProblems FixedInputProblems(const CalcInput& base, const SweepSpec& spec) {
+  InputProblems fixed;
+  for (InputProblem& problem : FindInputProblems(RowInput(base, spec, SweepText(spec, 0)))) {
+    const bool swept =
+        problem.field == spec.field ||
+        (problem.kind == InputProblem::Kind::kDimensionOrder && IsDimension(spec.field));
+    if (!swept) fixed.push_back(std::move(problem));
+  }
+  return fixed;
+}
+
+SweepRow RunSweepRow(const CalcInput& base, const SweepSpec& spec, long long index) {
+  SweepRow row;
+  row.text = SweepText(spec, index);
+  const Calculation run = Calculate(RowInput(base, spec, row.text), false);
+  row.value = run.data.Value(spec.field);
+  row.status = run.status;
+  row.passes = run.passes;
+  for (const InputProblem& problem : run.problems) row.messages.push_back(problem.message);
+  if (!run.failure.empty()) row.messages.push_back(run.failure);
+  if (run.status == CalcStatus::kComputed) {
+    row.maxTemperature = run.results.maxTemperature;
+    row.centreTemperature = run.results.centreTemperature;
+    if (run.data.contact == ContactMode::TAK) {
+      row.contactTemperature = run.results.contactTemperature;
+      row.contactResistance = run.results.contactResistance;
+    }
+  }
+  return row;
+}
+
+void RunSweep(const CalcInput& base, const SweepSpec& spec, unsigned threads,
+              const std::function<void(const SweepRow&)>& emit) {
+  threads = std::max(threads, 1u);
+  const long long blockSize = kRowsPerThreadInBlock * threads;
+  std::vector<SweepRow> rows;
+  for (long long start = 0; start < spec.count; start += blockSize) {
+    const long long size = std::min(blockSize, spec.count - start);
+    rows.assign(static_cast<std::size_t>(size), SweepRow{});
+    std::atomic<long long> next{0};
+    const auto work = [&] {
+      for (;;) {
+        const long long first = next.fetch_add(kRowsPerTake);
+        if (first >= size) return;
+        for (long long i = first; i < std::min(first + kRowsPerTake, size); ++i) {
+          rows[static_cast<std::size_t>(i)] = RunSweepRow(base, spec, start + i);
+        }
+      }
+    };
+    {
+      std::vector<std::jthread> helpers;
+      for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+      work();
+    }
+    for (const SweepRow& row : rows) emit(row);
+  }
+}
+
+unsigned AllCores() { return std::max(std::thread::hardware_concurrency(), 1u); }
+
+}  // namespace kalidrox

@@ -1,0 +1,44 @@
+#include "calc/sweep_reports.h"
+#include "shell/real_to_text.h"
+
+namespace kalidrox {
+namespace {
+
+// Pads to `columns` characters on the terminal; UTF-8 continuation bytes
+// take no column.
+std::string PadRight(std::string text, std::size_t columns) {
+  std::size_t shown = 0;
+  for (char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++shown;
+  }
+  if (shown < columns) text.append(columns - shown, ' ');
+  return text;
+}
+
+std::string PadLeft(const std::string& text, std::size_t columns) {
+  return text.size() < columns ? std::string(columns - text.size(), ' ') + text : text;
+}
+
+}  // namespace
+
+std::string SweepTableWriter::Head() const {
+  const std::string symbol(kParameters[static_cast<std::size_t>(spec_.field - 1)].symbol);
+  const char* headline = contact_ == ContactMode::TAK ? "contact T [K]" : " centre T [K]";
+  return PadRight(symbol, 17) + "max T [K]  " + headline + "  passes\n";
+}
+
+std::string SweepTableWriter::Row(const SweepRow& row) {
+  std::string line = PadRight(row.text, 17);
+  if (row.status != CalcStatus::kComputed) {
+    line += StatusName(row.status);
+    if (!row.messages.empty()) line += ": " + row.messages.front();
+    return line + "\n";
+  }
+  const double headline =
+      contact_ == ContactMode::TAK ? row.contactTemperature : row.centreTemperature;
+  return line + PadLeft(RealToText(row.maxTemperature, 7, 1), 9) + "  " +
+         PadLeft(RealToText(headline, 7, 2), 13) + "  " + PadLeft(std::to_string(row.passes), 6) +
+         "\n";
+}
+
+}  // namespace kalidrox
