@@ -1,0 +1,88 @@
+#include "platform/terminal/glyph_fallback.h"
+
+#include <array>
+
+namespace kalidrox {
+namespace {
+
+struct LineRow {
+  char32_t glyph;
+  LineGlyph line;
+  char ascii;  // what the terminal shows when it has no such line glyph either
+};
+
+using enum LineGlyph;
+
+constexpr std::array<LineRow, 62> kLines = {{
+    {U'─', kHorizontal, '-'},   {U'═', kHorizontal, '='},  {U'│', kVertical, '|'},
+    {U'║', kVertical, '|'},     {U'┌', kTopLeft, '+'},     {U'╔', kTopLeft, '+'},
+    {U'╓', kTopLeft, '+'},      {U'╒', kTopLeft, '+'},     {U'┐', kTopRight, '+'},
+    {U'╗', kTopRight, '+'},     {U'╖', kTopRight, '+'},    {U'╕', kTopRight, '+'},
+    {U'└', kBottomLeft, '+'},   {U'╚', kBottomLeft, '+'},  {U'╙', kBottomLeft, '+'},
+    {U'╘', kBottomLeft, '+'},   {U'┘', kBottomRight, '+'}, {U'╝', kBottomRight, '+'},
+    {U'╜', kBottomRight, '+'},  {U'╛', kBottomRight, '+'}, {U'├', kTeeRight, '+'},
+    {U'╠', kTeeRight, '+'},     {U'╟', kTeeRight, '+'},    {U'╞', kTeeRight, '+'},
+    {U'┤', kTeeLeft, '+'},      {U'╣', kTeeLeft, '+'},     {U'╢', kTeeLeft, '+'},
+    {U'╡', kTeeLeft, '+'},      {U'┬', kTeeDown, '+'},     {U'╦', kTeeDown, '+'},
+    {U'╥', kTeeDown, '+'},      {U'╤', kTeeDown, '+'},     {U'┴', kTeeUp, '+'},
+    {U'╩', kTeeUp, '+'},        {U'╨', kTeeUp, '+'},       {U'╧', kTeeUp, '+'},
+    {U'┼', kCross, '+'},        {U'╬', kCross, '+'},       {U'╫', kCross, '+'},
+    {U'╪', kCross, '+'},        {U'░', kCheckerBoard, '#'}, {U'▒', kCheckerBoard, '#'},
+    {U'▓', kCheckerBoard, '#'}, {U'█', kBlock, '#'},       {U'■', kBlock, '#'},
+    {U'°', kDegree, 'o'},       {U'±', kPlusMinus, '+'},   {U'≤', kLessEqual, '<'},
+    {U'≥', kGreaterEqual, '>'}, {U'π', kPi, 'p'},          {U'∙', kBullet, '.'},
+    {U'·', kBullet, '.'},       {U'•', kBullet, '*'},      {U'♦', kDiamond, '*'},
+    {U'←', kArrowLeft, '<'},    {U'→', kArrowRight, '>'},  {U'↑', kArrowUp, '^'},
+    {U'↓', kArrowDown, 'v'},    {U'◄', kArrowLeft, '<'},   {U'►', kArrowRight, '>'},
+    {U'▲', kArrowUp, '^'},      {U'▼', kArrowDown, 'v'},
+}};
+
+struct AsciiRow {
+  char32_t glyph;
+  char ascii;
+};
+
+// The rest of the PC character set and the Polish texts: letters lose their
+// marks, symbols become the ASCII ones they resemble.
+constexpr std::array<AsciiRow, 99> kAscii = {{
+    {U'ą', 'a'}, {U'ć', 'c'}, {U'ę', 'e'}, {U'ł', 'l'}, {U'ń', 'n'}, {U'ó', 'o'},
+    {U'ś', 's'}, {U'ź', 'z'}, {U'ż', 'z'}, {U'Ą', 'A'}, {U'Ć', 'C'}, {U'Ę', 'E'},
+    {U'Ł', 'L'}, {U'Ń', 'N'}, {U'Ó', 'O'}, {U'Ś', 'S'}, {U'Ź', 'Z'}, {U'Ż', 'Z'},
+    {U'Ç', 'C'}, {U'ü', 'u'}, {U'é', 'e'}, {U'â', 'a'}, {U'ä', 'a'}, {U'à', 'a'},
+    {U'ç', 'c'}, {U'ê', 'e'}, {U'ë', 'e'}, {U'è', 'e'}, {U'ï', 'i'}, {U'î', 'i'},
+    {U'Ä', 'A'}, {U'ô', 'o'}, {U'ö', 'o'}, {U'û', 'u'}, {U'ù', 'u'}, {U'Ö', 'O'},
+    {U'Ü', 'U'}, {U'¢', 'c'}, {U'¥', 'Y'}, {U'ƒ', 'f'}, {U'¿', '?'}, {U'⌐', '-'},
+    {U'¬', '-'}, {U'½', '/'}, {U'¼', '/'}, {U'¡', '!'}, {U'«', '<'}, {U'»', '>'},
+    {U'▄', '_'}, {U'▀', '"'}, {U'▌', '|'}, {U'▐', '|'}, {U'α', 'a'}, {U'ß', 'B'},
+    {U'Γ', 'G'}, {U'Σ', 'S'}, {U'σ', 's'}, {U'µ', 'u'}, {U'τ', 't'}, {U'Φ', 'F'},
+    {U'Θ', 'O'}, {U'Ω', 'O'}, {U'δ', 'd'}, {U'∞', '8'}, {U'φ', 'f'}, {U'ε', 'e'},
+    {U'∩', 'n'}, {U'≡', '='}, {U'⌠', '|'}, {U'⌡', '|'}, {U'÷', '/'}, {U'≈', '~'},
+    {U'√', 'v'}, {U'ⁿ', 'n'}, {U'²', '2'}, {U'\u00A0', ' '}, {U'⌂', '^'}, {U'×', 'x'},
+    {U'☺', 'o'}, {U'☻', 'o'}, {U'♥', '*'}, {U'♣', '*'}, {U'♠', '*'}, {U'◘', '#'},
+    {U'○', 'o'}, {U'◙', '#'}, {U'♂', 'm'}, {U'♀', 'f'}, {U'♪', 'd'}, {U'♫', 'd'},
+    {U'☼', '*'}, {U'‼', '!'}, {U'¶', 'P'}, {U'§', 'S'}, {U'▬', '-'}, {U'↕', '|'},
+    {U'↨', '|'}, {U'∟', 'L'}, {U'↔', '-'},
+}};
+
+}  // namespace
+
+GlyphFallback FallbackOf(char32_t glyph) {
+  if (glyph < 0x80) return {kNone, static_cast<char>(glyph)};
+  for (const LineRow& row : kLines) {
+    if (row.glyph == glyph) return {row.line, row.ascii};
+  }
+  for (const AsciiRow& row : kAscii) {
+    if (row.glyph == glyph) return {kNone, row.ascii};
+  }
+  return {};
+}
+
+std::string NearestAscii(std::u32string_view text) {
+  std::string ascii;
+  for (char32_t c : text) {
+    ascii += FallbackOf(c).ascii;
+  }
+  return ascii;
+}
+
+}  // namespace kalidrox

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalidrox {
+
+// The terminal's alternate character set (single lines only) and the few
+// symbols it has, for a locale whose character set lacks the PC's glyphs.
+enum class LineGlyph {
+  kNone,
+  kHorizontal, kVertical,
+  kTopLeft, kTopRight, kBottomLeft, kBottomRight,
+  kTeeRight, kTeeLeft, kTeeDown, kTeeUp, kCross,
+  kCheckerBoard, kBlock,
+  kDegree, kPlusMinus, kLessEqual, kGreaterEqual, kPi, kBullet, kDiamond,
+  kArrowLeft, kArrowRight, kArrowUp, kArrowDown,
+};
+
+// What stands in for a glyph the locale cannot show: a line-drawing
+// character when there is one (double lines become single), otherwise the
+// nearest ASCII character.
+struct GlyphFallback {
+  LineGlyph line = LineGlyph::kNone;
+  char ascii = '?';
+};
+
+GlyphFallback FallbackOf(char32_t glyph);
+
+// A text with every character outside ASCII replaced by its nearest ASCII one.
+std::string NearestAscii(std::u32string_view text);
+
+}  // namespace kalidrox

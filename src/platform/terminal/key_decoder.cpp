@@ -1,0 +1,241 @@
+#include "platform/terminal/key_decoder.h"
+
+#include <charconv>
+
+#include "platform/mazovia.h"
+#include "platform/pc_keyboard.h"
+#include "platform/terminal/key_sequences.h"
+
+namespace kalidrox {
+namespace {
+
+constexpr std::uint8_t kEscByte = 0x1B;
+constexpr std::size_t kLongestParameters = 12;
+
+bool IsParameter(std::uint8_t byte) { return byte >= 0x30 && byte <= 0x3F; }
+bool IsIntermediate(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x2F; }
+bool IsFinal(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
+bool IsPrintable(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x7E; }
+
+Key ScanOnly(int scan) { return Key{0, static_cast<std::uint8_t>(scan)}; }
+
+// A control byte as the PC keyboard typed it.
+Key ControlKey(std::uint8_t byte) {
+  switch (byte) {
+    case 0x00: return ScanOnly(3);  // Ctrl+2
+    case 0x08:
+    case 0x7F: return keys::kBackspace;
+    case 0x09: return keys::kTab;
+    case 0x0A: return Key{10, 28};  // Ctrl+Enter
+    case 0x0D: return keys::kEnter;
+    case 0x1C: return Key{28, 43};
+    case 0x1D: return Key{29, 27};
+    case 0x1E: return Key{30, 7};
+    case 0x1F: return Key{31, 12};
+    default: return Key{byte, ScanCodeOfAscii(static_cast<std::uint8_t>('a' + byte - 1))};
+  }
+}
+
+// Alt with a printable key: the PC gives no character, only the scan code,
+// and the digit row has scan codes of its own.
+Key AltKey(std::uint8_t byte) {
+  const std::uint8_t scan = ScanCodeOfAscii(byte);
+  if (byte == ' ') return Key{' ', scan};
+  if (scan >= 2 && scan <= 13) return ScanOnly(scan + 118);
+  return ScanOnly(scan);
+}
+
+std::optional<Key> MazoviaKey(char32_t code) {
+  if (code < 0x80) return std::nullopt;
+  const auto byte = UnicodeToMazovia(code);
+  if (!byte) return std::nullopt;
+  return Key{*byte, 0};
+}
+
+// "1;5" into (1, 5); nullopt for anything but up to two decimal numbers.
+std::optional<std::pair<int, int>> NumberAndModifier(std::string_view parameters) {
+  int values[2] = {1, 1};
+  int count = 0;
+  std::size_t start = 0;
+  while (start <= parameters.size()) {
+    if (count == 2) return std::nullopt;
+    std::size_t end = parameters.find(';', start);
+    if (end == std::string_view::npos) end = parameters.size();
+    const std::string_view field = parameters.substr(start, end - start);
+    if (!field.empty()) {
+      const auto [rest, error] = std::from_chars(field.data(), field.data() + field.size(),
+                                                 values[count]);
+      if (error != std::errc() || rest != field.data() + field.size()) return std::nullopt;
+    }
+    ++count;
+    start = end + 1;
+  }
+  return std::pair{values[0], values[1]};
+}
+
+}  // namespace
+
+KeyDecoder::KeyDecoder(TerminalKind kind, InputCharset charset, int escape_delay_ms)
+    : kind_(kind), charset_(charset), escape_delay_ms_(escape_delay_ms) {}
+
+void KeyDecoder::Feed(std::string_view bytes, std::int64_t now_ms) {
+  for (char byte : bytes) Accept(static_cast<std::uint8_t>(byte), now_ms);
+}
+
+void KeyDecoder::Advance(std::int64_t now_ms) {
+  if (state_ != State::kGround && now_ms - last_byte_ms_ >= escape_delay_ms_) Expire();
+}
+
+Key KeyDecoder::TakeKey() {
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+std::optional<std::int64_t> KeyDecoder::Deadline() const {
+  if (state_ == State::kGround) return std::nullopt;
+  return last_byte_ms_ + escape_delay_ms_;
+}
+
+void KeyDecoder::Clear() {
+  keys_.clear();
+  state_ = State::kGround;
+}
+
+void KeyDecoder::Accept(std::uint8_t byte, std::int64_t now_ms) {
+  Advance(now_ms);
+  last_byte_ms_ = now_ms;
+  switch (state_) {
+    case State::kGround: Ground(byte); break;
+    case State::kEscape: Escape(byte); break;
+    case State::kCsi:
+    case State::kSs3:
+    case State::kLinuxFunction: Sequence(byte); break;
+    case State::kUtf8: Utf8(byte); break;
+  }
+}
+
+void KeyDecoder::Ground(std::uint8_t byte) {
+  if (byte == kEscByte) {
+    state_ = State::kEscape;
+  } else if (byte < 0x20 || byte == 0x7F) {
+    Emit(ControlKey(byte));
+  } else if (byte < 0x80) {
+    Emit(KeyOfAscii(static_cast<char>(byte)));
+  } else if (!charset_.utf8) {
+    if (const auto key = MazoviaKey(charset_.high_bytes[byte - 0x80])) Emit(*key);
+  } else if (byte >= 0xC2 && byte <= 0xF4) {
+    utf8_length_ = byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    utf8_missing_ = utf8_length_ - 1;
+    code_point_ = byte & (0x7F >> utf8_length_);
+    state_ = State::kUtf8;
+  }
+  // Other bytes cannot begin a UTF-8 character: dropped.
+}
+
+void KeyDecoder::Escape(std::uint8_t byte) {
+  if (byte == '[') {
+    StartSequence(State::kCsi);
+  } else if (byte == 'O') {
+    StartSequence(State::kSs3);
+  } else if (IsPrintable(byte)) {
+    state_ = State::kGround;
+    Emit(AltKey(byte));
+  } else {
+    state_ = State::kGround;
+    Emit(keys::kEsc);
+    Ground(byte);
+  }
+}
+
+void KeyDecoder::StartSequence(State state) {
+  state_ = state;
+  parameters_.clear();
+  sequence_started_ = false;
+  sequence_unknown_ = false;
+}
+
+void KeyDecoder::Sequence(std::uint8_t byte) {
+  const bool first = !sequence_started_;
+  sequence_started_ = true;
+  if (first && state_ == State::kCsi && byte == '[') {
+    state_ = State::kLinuxFunction;
+  } else if (IsParameter(byte) && state_ != State::kLinuxFunction) {
+    if (parameters_.size() == kLongestParameters) sequence_unknown_ = true;
+    else parameters_ += static_cast<char>(byte);
+  } else if (IsIntermediate(byte) && state_ == State::kCsi) {
+    sequence_unknown_ = true;
+  } else if (IsFinal(byte)) {
+    FinishSequence(static_cast<char>(byte));
+  } else {
+    // Not part of any sequence: what came so far is cut off, and the byte
+    // starts afresh.
+    sequence_started_ = !first;
+    Expire();
+    Ground(byte);
+  }
+}
+
+void KeyDecoder::FinishSequence(char final) {
+  const State state = state_;
+  state_ = State::kGround;
+  if (sequence_unknown_) return;
+  Introducer introducer = Introducer::kCsi;
+  int number = 1;
+  int modifier = 1;
+  if (state == State::kLinuxFunction) {
+    introducer = Introducer::kLinuxFunction;
+  } else {
+    const auto parsed = NumberAndModifier(parameters_);
+    if (!parsed) return;
+    if (state == State::kSs3) {
+      // Old terminals put the modifier straight after ESC O.
+      introducer = Introducer::kSs3;
+      if (parameters_.find(';') != std::string::npos) return;
+      modifier = parsed->first;
+    } else {
+      number = parsed->first;
+      modifier = parsed->second;
+    }
+  }
+  const KeySequence* sequence = FindKeySequence(kind_, introducer, number, final);
+  if (sequence == nullptr) return;
+  const unsigned modifiers =
+      sequence->implied_modifiers | (modifier > 1 ? static_cast<unsigned>(modifier - 1) : 0u);
+  Emit(PcKeyOf(sequence->key, modifiers));
+}
+
+void KeyDecoder::Utf8(std::uint8_t byte) {
+  if ((byte & 0xC0) != 0x80) {
+    state_ = State::kGround;
+    Ground(byte);
+    return;
+  }
+  code_point_ = (code_point_ << 6) | (byte & 0x3F);
+  if (--utf8_missing_ > 0) return;
+  state_ = State::kGround;
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool valid = code_point_ >= kShortest[utf8_length_] && code_point_ <= 0x10FFFF &&
+                     (code_point_ < 0xD800 || code_point_ > 0xDFFF);
+  if (!valid) return;
+  if (const auto key = MazoviaKey(code_point_)) Emit(*key);
+}
+
+void KeyDecoder::Expire() {
+  const State state = state_;
+  state_ = State::kGround;
+  switch (state) {
+    case State::kEscape:
+      Emit(keys::kEsc);
+      break;
+    case State::kCsi:
+    case State::kSs3:
+      // ESC and one more byte with nothing after them is Alt with that key.
+      if (!sequence_started_) Emit(AltKey(state == State::kCsi ? '[' : 'O'));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace kalidrox

@@ -1,0 +1,49 @@
+#include "platform/terminal/curses_capture.h"
+
+#include <curses.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace kalidrox::testing_terminal {
+
+CursesCapture::CursesCapture(const char* terminal_type, int rows, int columns,
+                             const char* locale)
+    : saved_locale_(std::setlocale(LC_CTYPE, nullptr)) {
+  if (std::setlocale(LC_CTYPE, locale) == nullptr) throw std::runtime_error("no such locale");
+  // Without a terminal to ask, ncurses takes the size from these.
+  setenv("LINES", std::to_string(rows).c_str(), 1);
+  setenv("COLUMNS", std::to_string(columns).c_str(), 1);
+  output_ = std::tmpfile();
+  input_ = std::fopen("/dev/null", "r");
+  screen_ = newterm(terminal_type, output_, input_);
+  if (screen_ == nullptr) throw std::runtime_error("newterm failed");
+  set_term(screen_);
+}
+
+CursesCapture::~CursesCapture() {
+  endwin();
+  delscreen(screen_);
+  std::fclose(input_);
+  std::fclose(output_);
+  std::setlocale(LC_CTYPE, saved_locale_.c_str());
+}
+
+int CursesCapture::OutputFd() const { return fileno(output_); }
+
+std::string CursesCapture::TakeOutput() {
+  std::string bytes;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t length = pread(fileno(output_), buffer, sizeof buffer, read_);
+    if (length <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(length));
+    read_ += length;
+  }
+  return bytes;
+}
+
+}  // namespace kalidrox::testing_terminal

@@ -1,0 +1,309 @@
+#include "platform/terminal/screen_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/mazovia.h"
+#include "platform/pc_text.h"
+#include "platform/terminal/curses_capture.h"
+#include "platform/terminal/virtual_terminal.h"
+
+namespace kalidrox {
+namespace {
+
+using testing_terminal::CursesCapture;
+using testing_terminal::ShownCell;
+using testing_terminal::ShownColour;
+using testing_terminal::ShownCursorShape;
+using testing_terminal::VirtualTerminal;
+
+// The ANSI colour number of each PC colour: the PC counts blue as 1 and red
+// as 4, ANSI the other way round.
+constexpr int kAnsiOfPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+// The real renderer drawing into an emulator through the bytes ncurses writes.
+class Rendered {
+ public:
+  explicit Rendered(const char* terminal_type, int rows = 25, int columns = 80,
+                    const char* locale = "C.UTF-8")
+      : capture_(terminal_type, rows, columns, locale),
+        renderer_(capture_.Screen(), capture_.OutputFd(), std::string_view(locale).ends_with("UTF-8")),
+        shown_(rows, columns) {}
+
+  // The bytes the drawing sent.
+  std::string Draw(const ScreenBuffer& screen, int column = 1, int row = 1,
+                   CursorShape shape = CursorShape::Line) {
+    renderer_.Draw(screen, column, row, shape);
+    return Flush();
+  }
+  std::string Flush() {
+    std::string bytes = capture_.TakeOutput();
+    shown_.Write(bytes);
+    return bytes;
+  }
+
+  ScreenRenderer& renderer() { return renderer_; }
+  const VirtualTerminal& shown() const { return shown_; }
+
+ private:
+  CursesCapture capture_;
+  ScreenRenderer renderer_;
+  VirtualTerminal shown_;
+};
+
+ShownColour Indexed(int index) { return {.index = index}; }
+ShownColour Default() { return {.is_default = true}; }
+
+// Attribute a at cell (a % 64 + 1, a / 64 + 1), with a letter that varies.
+ScreenBuffer AllAttributes() {
+  ScreenBuffer screen;
+  for (int a = 0; a < 256; ++a) {
+    screen.At(a % 64 + 1, a / 64 + 1) = Cell{static_cast<std::uint8_t>('a' + a % 26),
+                                             static_cast<std::uint8_t>(a)};
+  }
+  return screen;
+}
+
+TEST(ScreenRenderer, SixteenColoursShowEveryAttribute) {
+  Rendered rendered("xterm-256color");
+  ASSERT_EQ(rendered.renderer().Depth(), ColourDepth::kSixteen);
+  rendered.Draw(AllAttributes());
+  for (int a = 0; a < 256; ++a) {
+    SCOPED_TRACE(a);
+    const int foreground = a & 15;
+    const int background = (a >> 4) & 7;
+    const bool terminal_own = foreground == 7 && background == 0;
+    const ShownCell cell = rendered.shown().At(a % 64 + 1, a / 64 + 1);
+    EXPECT_EQ(cell.glyph, static_cast<char32_t>('a' + a % 26));
+    EXPECT_EQ(cell.foreground, terminal_own ? Default() : Indexed(kAnsiOfPc[foreground]));
+    EXPECT_EQ(cell.background, terminal_own ? Default() : Indexed(kAnsiOfPc[background]));
+    EXPECT_EQ(cell.blink, (a & 0x80) != 0);
+    EXPECT_FALSE(cell.bold);
+    EXPECT_FALSE(cell.reverse);
+  }
+}
+
+TEST(ScreenRenderer, EightColoursShowBrightForegroundsBold) {
+  Rendered rendered("xterm");
+  ASSERT_EQ(rendered.renderer().Depth(), ColourDepth::kEight);
+  rendered.Draw(AllAttributes());
+  for (int a = 0; a < 256; ++a) {
+    SCOPED_TRACE(a);
+    const int foreground = a & 7;
+    const int background = (a >> 4) & 7;
+    const bool terminal_own = foreground == 7 && background == 0;
+    const ShownCell cell = rendered.shown().At(a % 64 + 1, a / 64 + 1);
+    EXPECT_EQ(cell.foreground, terminal_own ? Default() : Indexed(kAnsiOfPc[foreground]));
+    EXPECT_EQ(cell.background, terminal_own ? Default() : Indexed(kAnsiOfPc[background]));
+    EXPECT_EQ(cell.bold, (a & 8) != 0);
+    EXPECT_EQ(cell.blink, (a & 0x80) != 0);
+  }
+}
+
+TEST(ScreenRenderer, WithoutColoursBackgroundsAreReverseVideo) {
+  Rendered rendered("vt100");
+  ASSERT_EQ(rendered.renderer().Depth(), ColourDepth::kNone);
+  ScreenBuffer screen;
+  screen.At(1, 1) = Cell{'I', 112};
+  screen.At(2, 1) = Cell{'B', 10};
+  screen.At(3, 1) = Cell{'N', 2};
+  rendered.Draw(screen);
+  EXPECT_TRUE(rendered.shown().At(1, 1).reverse);
+  EXPECT_FALSE(rendered.shown().At(1, 1).bold);
+  EXPECT_TRUE(rendered.shown().At(2, 1).bold);
+  EXPECT_FALSE(rendered.shown().At(3, 1).bold || rendered.shown().At(3, 1).reverse);
+}
+
+TEST(ScreenRenderer, EveryMazoviaByteShowsItsGlyphUnderUtf8) {
+  Rendered rendered("xterm-256color");
+  ScreenBuffer screen;
+  for (int b = 0; b < 256; ++b) screen.At(b % 80 + 1, b / 80 + 1).character = static_cast<std::uint8_t>(b);
+  rendered.Draw(screen);
+  for (int b = 0; b < 256; ++b) {
+    EXPECT_EQ(rendered.shown().At(b % 80 + 1, b / 80 + 1).glyph,
+              MazoviaGlyph(static_cast<std::uint8_t>(b)))
+        << b;
+  }
+}
+
+TEST(ScreenRenderer, LastCellOfTheScreenScrollsNothing) {
+  Rendered rendered("xterm-256color");
+  ScreenBuffer screen;
+  screen.At(1, 1).character = 'T';
+  screen.At(80, 25) = Cell{U'╛'_pc, 2};
+  rendered.Draw(screen, 5, 10);
+  EXPECT_EQ(rendered.shown().At(80, 25).glyph, U'╛');
+  EXPECT_EQ(rendered.shown().At(1, 1).glyph, U'T');
+  EXPECT_EQ(rendered.shown().CursorColumn(), 5);
+  EXPECT_EQ(rendered.shown().CursorRow(), 10);
+}
+
+// In a locale without the PC glyphs the frames still look like frames:
+// single lines from the terminal's line-drawing set, letters without marks.
+TEST(ScreenRenderer, CLocaleFallsBackToLineDrawingAndAscii) {
+  struct Expected {
+    char32_t pc;
+    char32_t shown;
+  };
+  const Expected table[] = {
+      {U'═', U'─'}, {U'║', U'│'}, {U'╔', U'┌'}, {U'╗', U'┐'}, {U'╚', U'└'}, {U'╝', U'┘'},
+      {U'╘', U'└'}, {U'╛', U'┘'}, {U'╞', U'├'}, {U'╡', U'┤'}, {U'╧', U'┴'}, {U'╤', U'┬'},
+      {U'╬', U'┼'}, {U'─', U'─'}, {U'│', U'│'}, {U'▒', U'▒'}, {U'°', U'°'}, {U'≤', U'⩽'},
+      {U'≥', U'⩾'}, {U'±', U'±'}, {U'ą', U'a'}, {U'Ł', U'L'}, {U'ó', U'o'}, {U'Ż', U'Z'}, {U'ś', U's'},
+      {U'α', U'a'}, {U'Ω', U'O'}, {U'÷', U'/'}, {U'≈', U'~'}, {U'█', U'#'},
+  };
+  Rendered rendered("xterm-256color", 25, 80, "C");
+  ScreenBuffer screen;
+  int column = 1;
+  for (const Expected& row : table) {
+    screen.At(column++, 1).character = *UnicodeToMazovia(row.pc);
+  }
+  for (int b = 0; b < 256; ++b) screen.At(b % 80 + 1, b / 80 + 2).character = static_cast<std::uint8_t>(b);
+  rendered.Draw(screen);
+  column = 1;
+  for (const Expected& row : table) {
+    EXPECT_EQ(rendered.shown().At(column++, 1).glyph, row.shown) << static_cast<int>(row.pc);
+  }
+  // No byte shows as a character the code page has not got in some form.
+  for (int b = 0; b < 256; ++b) {
+    const char32_t shown = rendered.shown().At(b % 80 + 1, b / 80 + 2).glyph;
+    const char32_t pc = MazoviaGlyph(static_cast<std::uint8_t>(b));
+    EXPECT_TRUE(shown == pc || shown < 0x7F || (shown >= U'─' && shown <= U'╿') ||
+                shown == U'▒' || shown == U'·' || shown == U'◆' || shown == U'⩽' ||
+                shown == U'⩾')
+        << b;
+    EXPECT_TRUE(shown != U'?' || pc == U'?' || pc == U'¿') << b;
+  }
+}
+
+ScreenBuffer RandomScreen(std::mt19937& random) {
+  ScreenBuffer screen;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      if (random() % 3 == 0) {
+        screen.At(column, row) = Cell{static_cast<std::uint8_t>(random()),
+                                      static_cast<std::uint8_t>(random())};
+      }
+    }
+  }
+  return screen;
+}
+
+struct ShownPicture {
+  std::vector<ShownCell> cells;
+  int cursor_column;
+  int cursor_row;
+};
+
+ShownPicture PictureOf(const VirtualTerminal& shown) {
+  ShownPicture picture{{}, shown.CursorColumn(), shown.CursorRow()};
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      picture.cells.push_back(shown.At(column, row));
+    }
+  }
+  return picture;
+}
+
+void ExpectSamePicture(const ShownPicture& a, const ShownPicture& b) {
+  EXPECT_EQ(a.cursor_column, b.cursor_column);
+  EXPECT_EQ(a.cursor_row, b.cursor_row);
+  for (std::size_t i = 0; i < a.cells.size(); ++i) {
+    const ShownCell& x = a.cells[i];
+    const ShownCell& y = b.cells[i];
+    ASSERT_TRUE(x.glyph == y.glyph && x.foreground == y.foreground &&
+                x.background == y.background && x.blink == y.blink && x.bold == y.bold)
+        << "cell " << i % kScreenColumns + 1 << "," << i / kScreenColumns + 1;
+  }
+}
+
+// ncurses keeps one screen working at a time, so the pictures drawn over
+// one another are kept and compared afterwards.
+TEST(ScreenRenderer, PictureDrawnOverAnotherEqualsItDrawnAlone) {
+  for (const char* type : {"xterm-256color", "xterm"}) {
+    SCOPED_TRACE(type);
+    std::mt19937 random(3);
+    std::vector<ScreenBuffer> screens;
+    for (int round = 0; round < 4; ++round) screens.push_back(RandomScreen(random));
+    std::vector<ShownPicture> incremental;
+    {
+      Rendered rendered(type);
+      for (int round = 0; round < 4; ++round) {
+        rendered.Draw(screens[round], 1 + round, 2 + round);
+        incremental.push_back(PictureOf(rendered.shown()));
+      }
+    }
+    for (int round = 1; round < 4; ++round) {
+      Rendered alone(type);
+      alone.Draw(screens[round], 1 + round, 2 + round);
+      ExpectSamePicture(incremental[round], PictureOf(alone.shown()));
+    }
+  }
+}
+
+// Everything the bytes print, escape sequences left out.
+std::string PrintedCharacters(const std::string& bytes) {
+  std::string printed;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\x1b') {
+      ++i;
+      if (i < bytes.size() && bytes[i] == '[') {
+        while (++i < bytes.size() && !(bytes[i] >= 0x40 && bytes[i] <= 0x7E)) {
+        }
+      }
+    } else if (static_cast<unsigned char>(bytes[i]) >= 0x20) {
+      printed += bytes[i];
+    }
+  }
+  return printed;
+}
+
+TEST(ScreenRenderer, CursorMoveResendsNoCell) {
+  Rendered rendered("xterm-256color");
+  std::mt19937 random(5);
+  const ScreenBuffer screen = RandomScreen(random);
+  rendered.Draw(screen, 1, 1);
+  const std::string bytes = rendered.Draw(screen, 40, 12);
+  EXPECT_EQ(PrintedCharacters(bytes), "");
+  EXPECT_EQ(rendered.shown().CursorColumn(), 40);
+  EXPECT_EQ(rendered.shown().CursorRow(), 12);
+}
+
+TEST(ScreenRenderer, CursorShapes) {
+  Rendered rendered("xterm-256color");
+  const ScreenBuffer screen;
+  rendered.Draw(screen, 3, 4, CursorShape::Block);
+  EXPECT_TRUE(rendered.shown().CursorVisible());
+  EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::kBlock);
+  rendered.Draw(screen, 3, 4, CursorShape::Hidden);
+  EXPECT_FALSE(rendered.shown().CursorVisible());
+  rendered.Draw(screen, 3, 4, CursorShape::Line);
+  EXPECT_TRUE(rendered.shown().CursorVisible());
+  EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::kUnderline);
+  rendered.renderer().RestoreCursor();
+  rendered.Flush();
+  EXPECT_TRUE(rendered.shown().CursorVisible());
+  EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::kBlock);  // xterm's Se
+}
+
+TEST(ScreenRenderer, TooSmallTerminalShowsTheNoticeInstead) {
+  Rendered rendered("xterm-256color", 20, 60);
+  EXPECT_FALSE(rendered.renderer().Fits());
+  rendered.renderer().DrawNotice();
+  rendered.Flush();
+  EXPECT_EQ(rendered.shown().RowText(1), "Za małe okno terminala: potrzeba 80×25 znaków.");
+  EXPECT_FALSE(rendered.shown().CursorVisible());
+}
+
+TEST(ScreenRenderer, NoticeInAsciiUnderTheCLocale) {
+  Rendered rendered("xterm-256color", 20, 60, "C");
+  rendered.renderer().DrawNotice();
+  rendered.Flush();
+  EXPECT_EQ(rendered.shown().RowText(1), "Za male okno terminala: potrzeba 80x25 znakow.");
+}
+
+}  // namespace
+}  // namespace kalidrox
