@@ -1,0 +1,258 @@
+#include "platform/terminal/terminal_host.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <cwchar>
+#include <string>
+
+#include "platform/terminal/screen_copy_file.h"
+#include "platform/terminal/screen_renderer.h"
+#include "platform/terminal/terminal_kind.h"
+#include "platform/terminal/terminal_signals.h"
+
+namespace kalidrox {
+namespace {
+
+// Pictures asked for only by polls for a key, during a long computation,
+// go out at most this often.
+constexpr int kPollDrawIntervalMs = 20;
+
+[[noreturn]] void Refuse(const char* reason) {
+  std::fprintf(stderr, "KALIDROX: %s\n", reason);
+  std::exit(1);
+}
+
+bool LocaleIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+InputCharset CharsetOfLocale() {
+  InputCharset charset;
+  charset.utf8 = LocaleIsUtf8();
+  if (!charset.utf8 && MB_CUR_MAX == 1) {
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+      const wint_t wide = btowc(byte);
+      if (wide != WEOF) charset.high_bytes[byte - 0x80] = static_cast<char32_t>(wide);
+    }
+  }
+  return charset;
+}
+
+std::string TerminfoText(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
+// What a crash writes to get the terminal back: leave the alternate
+// screen, plain attributes, the usual cursor in its own shape.
+std::string CrashRestoreBytes() {
+  std::string bytes = TerminfoText("sgr0") + TerminfoText("Se") + TerminfoText("cnorm");
+  const std::string leave = TerminfoText("rmcup");
+  bytes += leave.empty() ? TerminfoText("clear") : leave;
+  return bytes;
+}
+
+}  // namespace
+
+TerminalHost::TerminalHost() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    Refuse("standardowe wejście i wyjście muszą być terminalem.");
+  }
+  // Only the character type: numbers keep the C locale's point.
+  std::setlocale(LC_CTYPE, "");
+  tcgetattr(STDIN_FILENO, &shell_modes_);
+  InstallTerminalSignals();
+  use_tioctl(TRUE);
+  terminal_ = newterm(nullptr, stdout, stdin);
+  if (terminal_ == nullptr) Refuse("nieznany typ terminala (TERM).");
+  set_term(terminal_);
+  up_ = true;
+  raw();
+  noecho();
+  nonl();
+  meta(stdscr, TRUE);
+  keypad(stdscr, FALSE);
+  intrflush(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+
+  standard_error_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (nowhere >= 0) {
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  SetCrashRestore(STDOUT_FILENO, CrashRestoreBytes(), shell_modes_, standard_error_);
+
+  renderer_ = std::make_unique<ScreenRenderer>(terminal_, STDOUT_FILENO, LocaleIsUtf8());
+  input_ = std::make_unique<TerminalInput>(
+      STDIN_FILENO, KeyDecoder(TerminalKindOf(termname()), CharsetOfLocale()));
+  fits_ = renderer_->Fits();
+}
+
+TerminalHost::~TerminalHost() { GiveBack(); }
+
+void TerminalHost::GiveBack() {
+  if (!up_) return;
+  up_ = false;
+  ClearCrashRestore();
+  // Terminals without an alternate screen keep what is drawn last.
+  erase();
+  refresh();
+  renderer_->RestoreCursor();
+  endwin();
+  delscreen(terminal_);
+  terminal_ = nullptr;
+  if (standard_error_ >= 0) {
+    dup2(standard_error_, STDERR_FILENO);
+    close(standard_error_);
+    standard_error_ = -1;
+  }
+  RemoveTerminalSignals();
+}
+
+void TerminalHost::Show(const ScreenBuffer& screen, int cursor_column, int cursor_row) {
+  if (!stale_ && cursor_column == cursor_column_ && cursor_row == cursor_row_ &&
+      screen == model_) {
+    return;
+  }
+  model_ = screen;
+  cursor_column_ = cursor_column;
+  cursor_row_ = cursor_row;
+  stale_ = true;
+}
+
+void TerminalHost::SetCursorShape(CursorShape shape) {
+  if (shape == shape_) return;
+  shape_ = shape;
+  stale_ = true;
+}
+
+void TerminalHost::Draw() {
+  if (fits_) {
+    renderer_->Draw(model_, cursor_column_, cursor_row_, shape_);
+  } else {
+    renderer_->DrawNotice();
+  }
+  stale_ = false;
+  last_draw_ms_ = MonotonicMilliseconds();
+}
+
+void TerminalHost::DrawIfStale() {
+  if (stale_) Draw();
+}
+
+Key TerminalHost::WaitKey() {
+  AttendToSignals();
+  DrawIfStale();
+  KeyDecoder& decoder = input_->Decoder();
+  for (;;) {
+    DropKeysWhileTooSmall();
+    if (decoder.HasKey()) return decoder.TakeKey();
+    switch (input_->Wait(input_->MillisecondsToDeadline(), SignalWakeFd())) {
+      case TerminalInput::Wake::kSignal: AttendToSignals(); break;
+      case TerminalInput::Wake::kLost: EndBySignal(SIGHUP);
+      case TerminalInput::Wake::kInput:
+      case TerminalInput::Wake::kTimeout: break;
+    }
+  }
+}
+
+bool TerminalHost::KeyWaiting() {
+  AttendToSignals();
+  if (stale_ && MonotonicMilliseconds() - last_draw_ms_ >= kPollDrawIntervalMs) Draw();
+  if (!input_->ReadWaiting()) EndBySignal(SIGHUP);
+  DropKeysWhileTooSmall();
+  return input_->Decoder().HasKey();
+}
+
+void TerminalHost::DropKeysWhileTooSmall() {
+  if (!fits_) input_->Decoder().Clear();
+}
+
+void TerminalHost::Bell() {
+  AttendToSignals();
+  DrawIfStale();
+  beep();
+}
+
+void TerminalHost::Delay(int milliseconds) {
+  AttendToSignals();
+  DrawIfStale();
+  const std::int64_t end = MonotonicMilliseconds() + milliseconds;
+  for (std::int64_t now = MonotonicMilliseconds(); now < end; now = MonotonicMilliseconds()) {
+    // Only signals cut the sleep short; keys wait for the program.
+    pollfd watched = {SignalWakeFd(), POLLIN, 0};
+    if (poll(&watched, 1, static_cast<int>(end - now)) > 0) AttendToSignals();
+  }
+}
+
+CalendarDate TerminalHost::Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+void TerminalHost::Print(const ScreenBuffer& screen) { AppendScreenCopy(kPrinterFile, screen); }
+
+void TerminalHost::AttendToSignals() {
+  const PendingSignals pending = TakePendingSignals();
+  if (pending.end_signal != 0) EndBySignal(pending.end_signal);
+  if (pending.suspend) Suspend();
+  if (pending.suspend || pending.resumed) {
+    // Whoever stopped the program may have changed the terminal's modes
+    // and picture, and its size.
+    reset_prog_mode();
+    Resize();
+  } else if (pending.resized) {
+    Resize();
+  }
+}
+
+void TerminalHost::Suspend() {
+  renderer_->RestoreCursor();
+  endwin();
+  std::signal(SIGTSTP, SIG_DFL);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  raise(SIGTSTP);
+  // Here again when continued (at once, in an orphaned process group).
+  InstallTerminalSignals();
+}
+
+// Takes the terminal's size anew and draws everything again.
+void TerminalHost::Resize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resize_term(size.ws_row, size.ws_col);
+  }
+  fits_ = renderer_->Fits();
+  renderer_->Repaint();
+  Draw();
+}
+
+void TerminalHost::EndBySignal(int signal_number) {
+  GiveBack();
+  std::signal(signal_number, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal_number);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signal_number);
+  std::_Exit(128 + signal_number);
+}
+
+}  // namespace kalidrox

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/host.h"
+#include "platform/terminal/terminal_input.h"
+
+struct screen;
+
+namespace kalidrox {
+
+class ScreenRenderer;
+
+// The real terminal: the program's standard input and output, driven with
+// ncursesw. Keys are read as raw bytes and decoded into PC keys; the model
+// is drawn cell for cell, only what changed; SIGTERM, SIGHUP, a lost
+// terminal and crashes give the terminal back as it was.
+class TerminalHost final : public Host {
+ public:
+  // Takes over the terminal. Without one (standard input or output not a
+  // terminal, or an unknown terminal type) it says so on standard error and
+  // ends the program with exit code 1.
+  TerminalHost();
+  // Gives the terminal back.
+  ~TerminalHost() override;
+  TerminalHost(const TerminalHost&) = delete;
+  TerminalHost& operator=(const TerminalHost&) = delete;
+
+  void Show(const ScreenBuffer& screen, int cursor_column, int cursor_row) override;
+  void SetCursorShape(CursorShape shape) override;
+  Key WaitKey() override;
+  bool KeyWaiting() override;
+  void Bell() override;
+  void Delay(int milliseconds) override;
+  CalendarDate Today() override;
+  void Print(const ScreenBuffer& screen) override;
+
+ private:
+  void Draw();
+  void DrawIfStale();
+  void AttendToSignals();
+  void Suspend();
+  void Resize();
+  void DropKeysWhileTooSmall();
+  [[noreturn]] void EndBySignal(int signal_number);
+  void GiveBack();
+
+  screen* terminal_ = nullptr;
+  std::unique_ptr<ScreenRenderer> renderer_;
+  std::unique_ptr<TerminalInput> input_;
+  termios shell_modes_{};
+  int standard_error_ = -1;  // the real one, while ours goes nowhere
+  bool up_ = false;
+
+  ScreenBuffer model_;
+  int cursor_column_ = 1;
+  int cursor_row_ = 1;
+  CursorShape shape_ = CursorShape::Line;
+  bool stale_ = true;
+  bool fits_ = true;
+  std::int64_t last_draw_ms_ = 0;
+};
+
+}  // namespace kalidrox

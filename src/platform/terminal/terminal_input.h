@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/terminal/key_decoder.h"
+
+namespace kalidrox {
+
+// Milliseconds of a monotonic clock.
+std::int64_t MonotonicMilliseconds();
+
+// The terminal's bytes, read straight from its descriptor and decoded into
+// PC keys.
+class TerminalInput {
+ public:
+  TerminalInput(int fd, KeyDecoder decoder) : fd_(fd), decoder_(std::move(decoder)) {}
+
+  enum class Wake { kInput, kSignal, kTimeout, kLost };
+  // Waits until bytes arrive, a signal wakes signal_fd, or timeout_ms pass
+  // (-1: without a limit), and reads what arrived. kLost when the terminal
+  // has hung up.
+  Wake Wait(int timeout_ms, int signal_fd);
+  // Reads what has arrived, without waiting; false when the terminal has hung up.
+  bool ReadWaiting();
+
+  // How long the decoder may still wait for the rest of a sequence; -1 when
+  // it waits for nothing.
+  int MillisecondsToDeadline() const;
+
+  KeyDecoder& Decoder() { return decoder_; }
+
+ private:
+  bool ReadOnce();
+
+  int fd_;
+  KeyDecoder decoder_;
+  int empty_reads_ = 0;
+};
+
+}  // namespace kalidrox

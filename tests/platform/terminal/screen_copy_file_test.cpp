@@ -1,0 +1,63 @@
+#include "platform/terminal/screen_copy_file.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/screen_text.h"
+
+namespace kalidrox {
+namespace {
+
+class ScreenCopyFile : public testing::Test {
+ protected:
+  ScreenCopyFile() {
+    char pattern[] = "/tmp/kalidrox-print-XXXXXX";
+    directory_ = mkdtemp(pattern);
+  }
+  ~ScreenCopyFile() override { std::filesystem::remove_all(directory_); }
+
+  std::string Path(const char* name) const { return directory_ + "/" + name; }
+
+  std::string directory_;
+};
+
+ScreenBuffer ScreenWith(const char* text, int row) {
+  ScreenBuffer screen;
+  for (int i = 0; text[i] != '\0'; ++i) screen.At(i + 1, row).character = static_cast<std::uint8_t>(text[i]);
+  return screen;
+}
+
+TEST_F(ScreenCopyFile, AppendsEachCopyWithAFormFeed) {
+  const ScreenBuffer first = ScreenWith("Wyniki", 1);
+  ScreenBuffer second = ScreenWith("Dane", 25);
+  second.At(80, 25).character = 0xCD;  // a double line, written as UTF-8
+  ASSERT_TRUE(AppendScreenCopy(Path("KALIDROX.PRN").c_str(), first));
+  ASSERT_TRUE(AppendScreenCopy(Path("KALIDROX.PRN").c_str(), second));
+  std::ifstream file(Path("KALIDROX.PRN"), std::ios::binary);
+  std::stringstream content;
+  content << file.rdbuf();
+  EXPECT_EQ(content.str(), std::string("Wyniki") + std::string(25, '\n') + "\f" +
+                               std::string(24, '\n') + "Dane" + std::string(75, ' ') +
+                               "\xe2\x95\x90\n\f");
+}
+
+TEST_F(ScreenCopyFile, FailsQuietlyWhereItCannotWrite) {
+  const ScreenBuffer screen = ScreenWith("x", 1);
+  EXPECT_FALSE(AppendScreenCopy(directory_.c_str(), screen));
+  EXPECT_FALSE(AppendScreenCopy(Path("no/such/directory/KALIDROX.PRN").c_str(), screen));
+}
+
+TEST_F(ScreenCopyFile, PipeWithoutReaderDoesNotBlock) {
+  ASSERT_EQ(mkfifo(Path("KALIDROX.PRN").c_str(), 0600), 0);
+  EXPECT_FALSE(AppendScreenCopy(Path("KALIDROX.PRN").c_str(), ScreenWith("x", 1)));
+}
+
+}  // namespace
+}  // namespace kalidrox

@@ -1,0 +1,61 @@
+#include "platform/terminal/shown_model.h"
+
+#include "platform/mazovia.h"
+
+namespace kalidrox::testing_terminal {
+namespace {
+
+// The ANSI colour number of each PC colour (the PC counts blue as 1, ANSI red).
+constexpr int kAnsiOfPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+std::string Describe(const ShownColour& colour) {
+  return colour.is_default ? "default" : std::to_string(colour.index);
+}
+
+}  // namespace
+
+std::string PictureDifference(const VirtualTerminal& shown, const ScreenBuffer& model) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const Cell cell = model.At(column, row);
+      const int foreground = cell.attribute & 15;
+      const int background = (cell.attribute >> 4) & 7;
+      const bool own = foreground == 7 && background == 0;
+      const ShownColour want_foreground =
+          own ? ShownColour{.is_default = true} : ShownColour{.index = kAnsiOfPc[foreground]};
+      const ShownColour want_background =
+          own ? ShownColour{.is_default = true} : ShownColour{.index = kAnsiOfPc[background]};
+      const ShownCell got = shown.At(column, row);
+      const char32_t want_glyph = MazoviaGlyph(cell.character);
+      if (got.glyph != want_glyph || got.foreground != want_foreground ||
+          got.background != want_background || got.blink != ((cell.attribute & 0x80) != 0)) {
+        return "cell (" + std::to_string(column) + "," + std::to_string(row) + "): glyph U+" +
+               std::to_string(static_cast<unsigned>(got.glyph)) + " fg " +
+               Describe(got.foreground) + " bg " + Describe(got.background) + " blink " +
+               std::to_string(got.blink) + ", wanted U+" +
+               std::to_string(static_cast<unsigned>(want_glyph)) + " fg " +
+               Describe(want_foreground) + " bg " + Describe(want_background) + " blink " +
+               std::to_string((cell.attribute & 0x80) != 0) + "\n" + shown.Text();
+      }
+    }
+  }
+  return "";
+}
+
+std::string CursorDifference(const VirtualTerminal& shown, int column, int row, CursorShape shape) {
+  if (shape == CursorShape::Hidden) {
+    return shown.CursorVisible() ? "cursor visible, wanted hidden" : "";
+  }
+  if (!shown.CursorVisible()) return "cursor hidden";
+  const ShownCursorShape want =
+      shape == CursorShape::Block ? ShownCursorShape::kBlock : ShownCursorShape::kUnderline;
+  if (shown.CursorShape() != want) return "cursor shape differs";
+  if (shown.CursorColumn() != column || shown.CursorRow() != row) {
+    return "cursor at (" + std::to_string(shown.CursorColumn()) + "," +
+           std::to_string(shown.CursorRow()) + "), wanted (" + std::to_string(column) + "," +
+           std::to_string(row) + ")";
+  }
+  return "";
+}
+
+}  // namespace kalidrox::testing_terminal

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/cursor_shape.h"
+#include "platform/screen_buffer.h"
+#include "platform/terminal/virtual_terminal.h"
+
+namespace kalidrox::testing_terminal {
+
+// What the emulator shows differs from the model, on a 16-colour terminal:
+// the first differing cell described, or "" when the picture is the model's
+// (glyphs, colours, blink). Light grey on black is the terminal's own
+// colours.
+std::string PictureDifference(const VirtualTerminal& shown, const ScreenBuffer& model);
+
+// The cursor is where and as the model has it ("" when it is).
+std::string CursorDifference(const VirtualTerminal& shown, int column, int row, CursorShape shape);
+
+}  // namespace kalidrox::testing_terminal

@@ -1,0 +1,56 @@
+// A small program on the real terminal host, for the tests: it draws a
+// known picture, shows each key it reads, and does what some keys ask.
+// Started with "segv" or "abort" it crashes on the first key.
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/terminal/probe_picture.h"
+#include "platform/terminal/terminal_host.h"
+
+using namespace kalidrox;
+using namespace kalidrox::testing_terminal;
+
+namespace {
+
+[[noreturn]] void Crash(const std::string& how) {
+  if (how == "abort") std::abort();
+  volatile int* volatile nowhere = nullptr;
+  *nowhere = 1;
+  std::abort();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string crash = argc > 1 ? argv[1] : "";
+  TerminalHost host;
+  ScreenBuffer screen = ProbePicture();
+  int count = 0;
+  for (;;) {
+    host.Show(screen, kProbeCursorColumn, kProbeCursorRow);
+    const Key key = host.WaitKey();
+    if (!crash.empty()) Crash(crash);
+    PutText(screen, kProbeKeyRow, ProbeKeyLine(key, ++count) + "      ", 7);
+    host.Show(screen, kProbeCursorColumn, kProbeCursorRow);
+    switch (key.character) {
+      case 'q': return 0;
+      case 'b': host.Bell(); break;
+      case 'p': host.Print(screen); break;
+      case 'h': host.SetCursorShape(CursorShape::Hidden); break;
+      case 'l': host.SetCursorShape(CursorShape::Line); break;
+      case 'k': host.SetCursorShape(CursorShape::Block); break;
+      case 'd': host.Delay(300); break;
+      case 'w': {
+        // Busy, as a computation is, polling for a key and changing the
+        // picture all the time.
+        for (long pass = 0; !host.KeyWaiting(); ++pass) {
+          PutText(screen, 4, "przebieg " + std::to_string(pass), 2);
+          host.Show(screen, kProbeCursorColumn, kProbeCursorRow);
+        }
+        break;
+      }
+      default: break;
+    }
+  }
+}
