@@ -1,0 +1,37 @@
+#include "thermal/run_computation.h"
+
+#include "thermal/computation_screen.h"
+#include "thermal/thermal_solver.h"
+
+namespace kalidrox {
+
+namespace {
+
+constexpr int kMessageMs = 1200;
+
+void ReportComputationFailure(Console& console) {
+  constexpr PcText kMessage = " Przekroczony zakres obliczeń ! "_pc;
+  console.MoveTo(2, 25);
+  console.Set(AttrInverse);
+  console.Bell();
+  console.Write(kMessage);
+  console.Delay(kMessageMs);
+  console.Set(AttrNormal);
+  console.MoveTo(2, 25);
+  console.WriteRepeated(U'═'_pc, static_cast<int>(kMessage.size()));
+}
+
+}  // namespace
+
+bool RunComputation(Console& console, const DataSet& data, ResultSet& results,
+                    std::string_view runDateStamp, std::uint8_t& rememberedKey) {
+  DrawComputationScreen(console, runDateStamp);
+  DrawValueBox(console);
+  ComputationScreen screen(console, rememberedKey);
+  const SolverReport report = SolveThermalModel(data, results, screen);
+  if (report.outcome == SolverOutcome::Converged) return true;
+  ReportComputationFailure(console);
+  return false;
+}
+
+}  // namespace kalidrox
