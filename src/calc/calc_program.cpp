@@ -27,8 +27,8 @@ void LimitProblems(InputProblems& problems) {
   if (problems.size() <= kShownProblems) return;
   const std::size_t more = problems.size() - kShownProblems;
   problems.resize(kShownProblems);
-  problems.push_back({InputProblem::Kind::kUnknownSymbol, 0,
-                      "... and " + std::to_string(more) + " more problems"});
+  problems.push_back(
+      {InputProblem::Kind::kMoreProblems, 0, "... and " + std::to_string(more) + " more problems"});
 }
 
 // The entries of the data file and of --set; the problems of reading them.

@@ -1,7 +1,6 @@
 #include "calc/calculation.h"
 
 #include "calc/input_diagnosis.h"
-#include "thermal/thermal_solver.h"
 
 namespace kalidrox {
 namespace {
@@ -20,15 +19,19 @@ class PassRecorder final : public ComputationObserver {
   std::vector<double>& temperatures_;
 };
 
+std::string Passes(long long passes) {
+  return std::to_string(passes) + (passes == 1 ? " pass" : " passes");
+}
+
 std::string FailureText(SolverOutcome outcome, long long passes) {
-  const std::string after = " after " + std::to_string(passes) + " passes";
+  const std::string after = " after " + Passes(passes);
   if (outcome == SolverOutcome::NonFinite) {
     return "the computation overflowed" + after +
            ": a value left the range of the real type, so there are no results (typical of "
            "a long, thin path with a large current)";
   }
-  return "the iteration did not settle within " + std::to_string(kPassCap) +
-         " passes (the centre temperature keeps changing)";
+  return "the iteration did not settle within " + Passes(passes) +
+         " (the centre temperature keeps changing)";
 }
 
 }  // namespace
@@ -73,12 +76,12 @@ Calculation PrepareCalculation(const CalcInput& input) {
   return run;
 }
 
-void SolveCalculation(Calculation& run, bool recordPasses) {
+void SolveCalculation(Calculation& run, bool recordPasses, long long passCap) {
   SilentObserver silent;
   PassRecorder recorder(run.passStartTemperatures);
   ComputationObserver& observer = recordPasses ? static_cast<ComputationObserver&>(recorder)
                                                : static_cast<ComputationObserver&>(silent);
-  const SolverReport report = SolveThermalModel(run.data, run.results, observer);
+  const SolverReport report = SolveThermalModel(run.data, run.results, observer, passCap);
   run.passes = report.passes;
   switch (report.outcome) {
     case SolverOutcome::Converged:

@@ -7,6 +7,7 @@
 #include "calc/calc_input.h"
 #include "config/configuration_classifier.h"
 #include "thermal/result_set.h"
+#include "thermal/thermal_solver.h"
 
 namespace kalidrox {
 
@@ -38,7 +39,7 @@ Calculation PrepareCalculation(const CalcInput& input);
 
 // Runs the solver on data that passed the check. The per-pass temperatures
 // are kept only when `recordPasses` is set; a sweep needs only their number.
-void SolveCalculation(Calculation& run, bool recordPasses);
+void SolveCalculation(Calculation& run, bool recordPasses, long long passCap = kPassCap);
 
 // Both of the above; the solver only when the check has passed.
 Calculation Calculate(const CalcInput& input, bool recordPasses);

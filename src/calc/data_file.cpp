@@ -10,7 +10,7 @@ bool SplitAssignment(std::string_view line, std::string_view& symbol, std::strin
   if (equals == std::string_view::npos) return false;
   symbol = TrimBlanks(line.substr(0, equals));
   text = TrimBlanks(line.substr(equals + 1));
-  return true;
+  return !symbol.empty();
 }
 
 InputProblems ReadDataFileLines(std::string_view content, const std::string& fileName,

@@ -15,7 +15,8 @@ InputProblems ReadDataFileLines(std::string_view content, const std::string& fil
                                 CalcInput& input);
 
 // Splits `symbol=text` (an option's argument, or a line without its comment)
-// at the first "=", trimming both parts; false when there is no "=".
+// at the first "=", trimming both parts; false when there is no "=" or no
+// symbol before it.
 bool SplitAssignment(std::string_view line, std::string_view& symbol, std::string_view& text);
 
 }  // namespace kalidrox

@@ -21,6 +21,7 @@ struct InputProblem {
     kOutOfRange,
     kDimensionOrder,
     kBadSweep,
+    kMoreProblems,  // stands for the problems left out of a long list
   };
 
   Kind kind;

@@ -58,9 +58,15 @@ ConfigurationVariant ClassifyConfiguration(const DataSet& data) {
   ConfigurationVariant variant;
   variant.LengthClass = 1 + (h1 < h2 ? 1 : 0) + (h2 < h3 ? 1 : 0);
   switch (variant.LengthClass) {
-    case 3: variant.picture = ThreeElementPictureOf(dA, dB, dC); break;
-    case 2: variant.picture = TwoElementPictureOf(dA, dB, dC); break;
-    default: variant.picture = 17; break;
+    case 3:
+      variant.picture = ThreeElementPictureOf(dA, dB, dC);
+      break;
+    case 2:
+      variant.picture = TwoElementPictureOf(dA, dB, dC);
+      break;
+    default:
+      variant.picture = 17;
+      break;
   }
   variant.contact = data.contact;
   return variant;

@@ -1,0 +1,262 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "calc/program_run.h"
+#include "calc/worked_example.h"
+
+namespace kalidrox {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using testing::kWorkedExample;
+using testing::ProgramRun;
+using testing::RunCalc;
+using ::testing::StartsWith;
+using Json = nlohmann::ordered_json;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The worked example with one entry line replaced (or removed when `line`
+// is empty).
+std::string WorkedExampleWith(const std::string& start, const std::string& line) {
+  std::string content;
+  for (const std::string& original : Lines(kWorkedExample)) {
+    content += original.rfind(start, 0) == 0 ? (line.empty() ? "" : line + "\n") : original + "\n";
+  }
+  return content;
+}
+
+TEST(CalcProgram, ReportsTheWorkedExampleAsTheResultsScreenShowsIt) {
+  const ProgramRun run = RunCalc({"chamber.dat"}, {}, {{"chamber.dat", kWorkedExample}});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_THAT(run.err, IsEmpty());
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 19u) << run.out;
+  EXPECT_EQ(lines[0], "Configuration:        length class 3, picture 13, with a contact");
+  EXPECT_EQ(lines[4], "│  0.00  │ 363.824 │");
+  EXPECT_EQ(lines[13], "│  0.27  │ 352.183 │");
+  EXPECT_EQ(lines[16], "Contact temperature:   363.89 [K]");
+  EXPECT_EQ(lines[18], "Passes:               5");
+
+  const ProgramRun without = RunCalc({"--set", "contact=NIE", "-"}, kWorkedExample);
+  EXPECT_EQ(without.exitStatus, 0);
+  EXPECT_THAT(without.out, HasSubstr("\nCentre temperature:    361.40 [K]\n"));
+  EXPECT_THAT(without.out, HasSubstr("│  0.27  │ 351.940 │"));
+}
+
+TEST(CalcProgram, WritesTheWorkedExampleProfileAsCsv) {
+  const ProgramRun run = RunCalc({"--format", "csv", "-"}, kWorkedExample);
+  EXPECT_EQ(run.exitStatus, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 52u);
+  EXPECT_EQ(lines[0], "x,T");
+  EXPECT_THAT(lines[1], StartsWith("0,363.8235"));
+  EXPECT_EQ(lines[51], "0.3,350");
+}
+
+TEST(CalcProgram, WritesTheWorkedExampleAsJson) {
+  const ProgramRun run = RunCalc({"-f", "json", "data.txt"}, {}, {{"data.txt", kWorkedExample}});
+  EXPECT_EQ(run.exitStatus, 0);
+  const Json json = Json::parse(run.out);
+  EXPECT_EQ(json["status"], "computed");
+  EXPECT_EQ(json["passes"], 5);
+  EXPECT_EQ(json["configuration"]["picture"], 13);
+  EXPECT_EQ(json["inputs"][0]["origin"], "data.txt, line 2");
+  EXPECT_EQ(json["screen"]["contactTemperature"], " 363.89");
+  EXPECT_EQ(json["profile"]["T"].size(), 51u);
+  // The CSV and the JSON carry the same numbers.
+  const std::vector<std::string> csv = Lines(RunCalc({"-f", "csv", "-"}, kWorkedExample).out);
+  EXPECT_EQ(csv[1], "0," + json["profile"]["T"][0].dump());
+}
+
+TEST(CalcProgram, AcceptsLinesEndingInCrLf) {
+  std::string crlf;
+  for (const std::string& line : Lines(kWorkedExample)) crlf += line + "\r\n";
+  const ProgramRun run = RunCalc({"-"}, crlf);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.out, RunCalc({"-"}, kWorkedExample).out);
+}
+
+TEST(CalcProgram, RefusesBadInputWithAMessageAndStatus2) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string message;
+  } cases[] = {
+      {{"nosuch.dat"}, "", "cannot read the data file nosuch.dat: No such file or directory"},
+      {{"."}, "", "cannot read the data file .: Is a directory"},
+      {{"-"},
+       WorkedExampleWith("dA", "dA = 0,05"),
+       "(standard input), line 2: dA = \"0,05\" is not a number (diameter of element A, accepted "
+       "0.001 to 0.1 m); the decimal separator is a point"},
+      {{"-"},
+       WorkedExampleWith("Tc", ""),
+       "Tc is missing (path temperature at its outlet from the chamber, accepted 273 to 500 K)"},
+      {{"-"},
+       WorkedExampleWith("I", "I = 4000.5"),
+       "line 26: I = \"4000.5\" is out of range (current of the path, accepted 1 to 4000 A)"},
+      {{"-"},
+       WorkedExampleWith("h2", "h2 = 0.35"),
+       "the dimensions must satisfy h1 <= h2 <= h3, found h1 = \"0.04\" ((standard input), line "
+       "3), h2 = \"0.35\" ((standard input), line 5), h3 = \"0.3\" ((standard input), line 7)"},
+      {{"-"}, kWorkedExample + "Ic = 3\n", "line 30: unknown symbol \"Ic\""},
+      {{"-"},
+       kWorkedExample + "I = 3\n",
+       "line 30: I is given again (first on (standard input), "
+       "line 26)"},
+      {{"-"}, kWorkedExample + "I 3\n", "line 30: expected `symbol = text`, found \"I 3\""},
+      {{"-"},
+       WorkedExampleWith("F", "F = 2000.000000000000"),
+       "line 29: F = \"2000.000000000000\": the text has 17 characters, at most 16 are accepted"},
+      {{"-"},
+       kWorkedExample + "contact = 1\n",
+       "line 30: contact = \"1\": expected TAK (a contact in the centre) or NIE (no contact)"},
+      {{"--set", "I", "-"}, kWorkedExample, "--set \"I\": expected SYMBOL=TEXT"},
+      {{"--set", "I=x", "-"}, kWorkedExample, "--set \"I=x\": I = \"x\" is not a number"},
+      {{"--sweep", "I=1:2", "-"},
+       kWorkedExample,
+       "--sweep \"I=1:2\": expected SYMBOL=FROM:TO:N, for example I=1000:3000:21"},
+      {{"--sweep", "I=1:2:3", "-"},
+       WorkedExampleWith("pA", "pA = 9"),
+       "line 11: pA = \"9\" is out of range"},
+  };
+  for (const auto& c : cases) {
+    for (const char* format : {"report", "csv", "json"}) {
+      std::vector<std::string> arguments = {"--format", format};
+      arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+      const ProgramRun run = RunCalc(arguments, c.input);
+      EXPECT_EQ(run.exitStatus, 2) << c.message;
+      EXPECT_THAT(run.err, HasSubstr("kalidrox-calc: "));
+      EXPECT_THAT(run.err, HasSubstr(c.message));
+      EXPECT_THAT(run.err, HasSubstr("kalidrox-calc: nothing computed\n"));
+      if (std::string(format) == "json") {
+        const Json json = Json::parse(run.out);
+        EXPECT_EQ(json["exitStatus"], 2);
+        EXPECT_EQ(json["status"], "input error");
+        EXPECT_THAT(json["messages"].get<std::vector<std::string>>(),
+                    Contains(HasSubstr(c.message)));
+        EXPECT_EQ(json["inputs"].size(), 27u);
+        EXPECT_TRUE(json["check"].contains("focusField"));
+      } else {
+        EXPECT_THAT(run.out, IsEmpty()) << c.message;
+      }
+    }
+  }
+}
+
+TEST(CalcProgram, RefusesABadCommandLineWithStatus2) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{}, "kalidrox-calc: DATAFILE is required"},
+      {{"--format", "xml", "-"}, "--format: xml not in {report,csv,json}"},
+      {{"--frobnicate", "-"}, "The following argument was not expected: --frobnicate"},
+      {{"--sweep", "I=1:2:2", "--sweep-log", "I=1:2:2", "-"}, "--sweep excludes --sweep-log"},
+      {{"--jobs", "0", "-"}, "--jobs"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunCalc(c.arguments, kWorkedExample);
+    EXPECT_EQ(run.exitStatus, 2) << c.message;
+    EXPECT_THAT(run.err, HasSubstr(c.message));
+    EXPECT_THAT(run.err, HasSubstr("Run with --help for more information."));
+    EXPECT_THAT(run.out, IsEmpty());
+  }
+}
+
+TEST(CalcProgram, GivesAnErrorForAnyBytesAndNeverCrashes) {
+  std::mt19937 random(4);
+  std::string noise(1 << 16, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  const std::string cases[] = {
+      std::string("dA = 0.05\0\nh1 = \0\0\0\n", 22),
+      "\xFF\xFE"
+      "d\0A = 0.05\n",
+      "dA = \xCE\xB1\xFF\n\xCE\xB1"
+      "A = 0.0039\n",
+      "dA = " + std::string(1 << 20, '5') + "\n",
+      std::string(1 << 20, '\n'),
+      std::string(1 << 20, '='),
+      noise,
+      std::string((1 << 24) + 1, 'x'),
+  };
+  for (const std::string& input : cases) {
+    for (const char* format : {"report", "json"}) {
+      const ProgramRun run = RunCalc({"--format", format, "-"}, input);
+      EXPECT_EQ(run.exitStatus, 2) << input.substr(0, 20);
+      EXPECT_THAT(run.err, HasSubstr("nothing computed"));
+      if (std::string(format) == "json") {
+        EXPECT_NO_THROW(Json::parse(run.out));
+      }
+    }
+  }
+  EXPECT_THAT(RunCalc({"-"}, std::string((1 << 24) + 1, 'x')).err,
+              HasSubstr("the data file (standard input) is larger than 16777216 bytes"));
+  EXPECT_THAT(RunCalc({"-"}, noise).err, HasSubstr("... and "));
+}
+
+TEST(CalcProgram, SweepsWithRowsThatEqualSingleRuns) {
+  const ProgramRun sweep =
+      RunCalc({"--sweep", "I=1000:3000:5", "--format", "csv", "-"}, kWorkedExample);
+  EXPECT_EQ(sweep.exitStatus, 0);
+  const std::vector<std::string> rows = Lines(sweep.out);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0], "I,maxTemperature,contactTemperature,passes,status,message");
+  const char* currents[] = {"1000", "1500", "2000", "2500", "3000"};
+  for (int i = 0; i < 5; ++i) {
+    const Json single = Json::parse(
+        RunCalc({"--set", std::string("I=") + currents[i], "-f", "json", "-"}, kWorkedExample).out);
+    EXPECT_EQ(rows[static_cast<std::size_t>(i) + 1], std::string(currents[i]) + "," +
+                                                         single["maxTemperature"].dump() + "," +
+                                                         single["contactTemperature"].dump() + "," +
+                                                         single["passes"].dump() + ",\"computed\",")
+        << i;
+  }
+  // One core or all: the same output.
+  EXPECT_EQ(RunCalc({"--sweep", "I=1000:3000:5", "-f", "csv", "-j", "1", "-"}, kWorkedExample).out,
+            sweep.out);
+}
+
+TEST(CalcProgram, EndsASweepWithTheHighestStatusOfItsRows) {
+  const ProgramRun run = RunCalc({"--sweep-log", "I=1000:8000:4", "-"}, kWorkedExample);
+  EXPECT_EQ(run.exitStatus, 2);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "I                max T [K]  contact T [K]  passes");
+  EXPECT_EQ(lines[1], "1000                 353.1         353.17       4");
+  EXPECT_THAT(lines[2], StartsWith("2000                 363.8"));
+  EXPECT_THAT(lines[4], StartsWith("8000             input error: --sweep: I = \"8000\" is out"));
+
+  const Json json =
+      Json::parse(RunCalc({"--sweep-log", "I=1000:8000:4", "-f", "json", "-"}, kWorkedExample).out);
+  EXPECT_EQ(json["rows"].size(), 4u);
+  EXPECT_EQ(json["rows"][3]["exitStatus"], 2);
+  EXPECT_EQ(json["exitStatus"], 2);
+}
+
+TEST(CalcProgram, HelpsANewUserAndTellsItsVersion) {
+  const ProgramRun help = RunCalc({"--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  for (const char* part : {"Usage: kalidrox-calc [OPTIONS] DATAFILE", "--sweep SYMBOL=FROM:TO:N",
+                           "αA (aA)", "0.001 to 0.1 m", "contact = NIE", "EXIT STATUS",
+                           "EXAMPLE DATA FILE", "kalidrox-calc --sweep"}) {
+    EXPECT_THAT(help.out, HasSubstr(part));
+  }
+  const ProgramRun version = RunCalc({"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.out, "kalidrox-calc " KALIDROX_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace kalidrox

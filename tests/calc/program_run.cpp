@@ -1,0 +1,67 @@
+#include "calc/program_run.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace kalidrox::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string& input,
+                   const std::vector<std::pair<std::string, std::string>>& files) {
+  std::string pattern = (fs::temp_directory_path() / "kalidrox-calc-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  const fs::path directory = pattern;
+  for (const auto& [name, content] : files) WriteFile(directory / name, content);
+  WriteFile(directory / ".stdin", input);
+
+  std::vector<char*> argv;
+  std::string program = KALIDROX_CALC_PROGRAM;
+  argv.push_back(program.data());
+  std::vector<std::string> copies = arguments;
+  for (std::string& argument : copies) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(127);
+    const int in = open(".stdin", O_RDONLY);
+    const int out = open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0) _exit(127);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ProgramRun run;
+  run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadFile(directory / ".stdout");
+  run.err = ReadFile(directory / ".stderr");
+  fs::remove_all(directory);
+  return run;
+}
+
+}  // namespace kalidrox::testing
