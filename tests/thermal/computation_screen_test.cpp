@@ -78,7 +78,8 @@ class ComputationScreenTest : public testing::Test {
 TEST_F(ComputationScreenTest, DrawsTheFrameTitleDateBoxAndValueBox) {
   ASSERT_TRUE(Run(MakeData(WorkedExample(), ContactMode::NIE)));
 
-  EXPECT_EQ(Row(1), "╒" + Repeat("═", 28) + " O B L I C Z E N I A " + Repeat("═", 29) + "╕");
+  EXPECT_EQ(Row(1),
+            "╒" + Repeat("═", 28) + " O B L I C Z E N I A " + Repeat("═", 29) + "╕");
   for (int column = 1; column <= 80; ++column) {
     const bool title = column >= 30 && column <= 50;
     EXPECT_EQ(console.Screen().At(column, 1).attribute, title ? AttrInverse : AttrNormal)
@@ -89,7 +90,8 @@ TEST_F(ComputationScreenTest, DrawsTheFrameTitleDateBoxAndValueBox) {
   EXPECT_EQ(Row(11), side);
   EXPECT_EQ(Row(12), "│" + std::string(31, ' ') + "┌" + Repeat("─", 14) + "┐" +
                          std::string(31, ' ') + "│");
-  EXPECT_EQ(Row(13), "│" + std::string(31, ' ') + "│ T =   350.0  │" + std::string(31, ' ') + "│");
+  EXPECT_EQ(Row(13),
+            "│" + std::string(31, ' ') + "│ T =   350.0  │" + std::string(31, ' ') + "│");
   EXPECT_EQ(Row(14), "│" + std::string(31, ' ') + "└" + Repeat("─", 14) + "┘" +
                          std::string(31, ' ') + "│");
   EXPECT_EQ(Row(23), "│" + std::string(67, ' ') + "╒══════════╡");
@@ -110,7 +112,8 @@ TEST_F(ComputationScreenTest, ShowsEachPassThenEachProfileValueAndBeepsThreeTime
   const std::string last = "│ T =   350.0  │";
   EXPECT_THAT(host.valueLines,
               ElementsAre("│ Tz=   700.0  │", "│ Tz=   371.2  │", "│ Tz=   364.0  │",
-                          "│ Tz=   363.8  │", "│ Tz=   363.8  │", last, last, last, last, last));
+                          "│ Tz=   363.8  │", "│ Tz=   363.8  │",  //
+                          last, last, last, last, last));
   EXPECT_EQ(results.temperatureProfile.values, headless.temperatureProfile.values);
   EXPECT_EQ(results.contactTemperature, headless.contactTemperature);
 
@@ -159,7 +162,9 @@ TEST_F(ComputationScreenTest, EscThenYesEndsTheProgramWithoutResults) {
 TEST_F(ComputationScreenTest, AKeyAfterEscCancelsThePrompt) {
   host.PushKeys({keys::kEsc, KeyOfAscii('a')});
   ASSERT_TRUE(Run(MakeData(WorkedExample(), ContactMode::NIE)));
-  for (const std::string& line : host.bottomLines) EXPECT_EQ(line.find("Koniec"), std::string::npos);
+  for (const std::string& line : host.bottomLines) {
+    EXPECT_EQ(line.find("Koniec"), std::string::npos);
+  }
   EXPECT_EQ(rememberedKey, 'a');
 }
 

@@ -60,7 +60,8 @@ TEST(SampledPaths, EveryDataSetConvergesToAProfileEndingAtTc) {
     const ContactMode contact = n % 2 == 0 ? ContactMode::TAK : ContactMode::NIE;
     ResultSet results;
     SilentObserver silent;
-    const SolverReport report = SolveThermalModel(thermal_test::MakeData(v, contact), results, silent);
+    const SolverReport report =
+        SolveThermalModel(thermal_test::MakeData(v, contact), results, silent);
     SCOPED_TRACE(n);
     ASSERT_EQ(report.outcome, SolverOutcome::Converged);
     EXPECT_LT(report.passes, 2000);

@@ -39,18 +39,22 @@ TEST_P(WorkedExampleTest, ReproducesThePublishedFigures) {
   results.contactResistance = -1;
   results.contactTemperature = -1;
   RecordingObserver seen;
-  const SolverReport report = SolveThermalModel(MakeData(WorkedExample(), c.contact), results, seen);
+  const SolverReport report =
+      SolveThermalModel(MakeData(WorkedExample(), c.contact), results, seen);
 
   EXPECT_EQ(report.outcome, SolverOutcome::Converged);
   EXPECT_EQ(report.passes, 5);
   ASSERT_EQ(seen.centreShown.size(), c.centreShown.size());
-  for (std::size_t i = 0; i < c.centreShown.size(); ++i) ExpectShown(seen.centreShown[i], c.centreShown[i], 1);
+  for (std::size_t i = 0; i < c.centreShown.size(); ++i) {
+    ExpectShown(seen.centreShown[i], c.centreShown[i], 1);
+  }
   EXPECT_EQ(seen.polls, 5);
   ExpectShown(results.centreTemperature, c.centre, 3);
   EXPECT_EQ(results.maxTemperature, results.centreTemperature);
   for (int i = 0; i < 11; ++i) {
     SCOPED_TRACE(i);
-    ExpectShown(results.temperatureProfile.At(5 * i + 1), c.everyFifthPoint[static_cast<std::size_t>(i)], 2);
+    ExpectShown(results.temperatureProfile.At(5 * i + 1),
+                c.everyFifthPoint[static_cast<std::size_t>(i)], 2);
   }
   EXPECT_THAT(seen.profileShown, testing::ElementsAreArray(results.temperatureProfile.values));
   EXPECT_EQ(seen.ends, 1);
@@ -117,10 +121,12 @@ TEST_P(SingleElementTest, CentreTemperatureAndSlopeAtTheCentre) {
   const double P = pi * v.A.d, S = pi * v.A.d * v.A.d / 4;
   const double Tm = (seen.centreShown.back() + v.Tc) / 2;
   const double rho = ((Tm - 293.15) * v.A.alpha + 1) * v.A.r;
-  const double Ts = std::pow(std::pow(v.Te, 4) + v.I * v.I * v.A.k * rho / (S * P * sigma * v.A.e), 0.25);
+  const double Ts =
+      std::pow(std::pow(v.Te, 4) + v.I * v.I * v.A.k * rho / (S * P * sigma * v.A.e), 0.25);
   const double g = v.A.e * sigma * (std::pow(Ts, 4) - std::pow(v.Te, 4)) / (Ts - v.Te);
   const double m = std::sqrt(g * P / (S * v.A.p));
-  const double Pk = contact ? 280 * rho * std::pow(v.H, 0.1875) / std::pow(v.F, 0.6) * v.I * v.I : 0;
+  const double Rk = 280 * rho * std::pow(v.H, 0.1875) / std::pow(v.F, 0.6);
+  const double Pk = contact ? Rk * v.I * v.I : 0;
   const double Q = Pk / (2 * v.A.p * S * m);
   const double Tz = Ts - (Ts - v.Tc) / std::cosh(m * v.h1) + Q * std::tanh(m * v.h1);
   EXPECT_NEAR(results.centreTemperature, Tz, 1e-9);
@@ -292,8 +298,8 @@ TEST_F(FailedRunTest, PassCapEndsAnUnsettledIteration) {
 TEST(ThermalSolver, PassCapAllowsTheLastNeededPass) {
   RecordingObserver seen;
   ResultSet results;
-  EXPECT_EQ(SolveThermalModel(MakeData(WorkedExample(), ContactMode::NIE), results, seen, 5).outcome,
-            SolverOutcome::Converged);
+  const DataSet data = MakeData(WorkedExample(), ContactMode::NIE);
+  EXPECT_EQ(SolveThermalModel(data, results, seen, 5).outcome, SolverOutcome::Converged);
 }
 
 // Thin, long, poorly conducting elements: the literal profile formulas
