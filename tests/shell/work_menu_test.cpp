@@ -1,0 +1,172 @@
+#include "shell/work_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/pc_keyboard.h"
+#include "platform/screen_text.h"
+#include "platform/scripted_host.h"
+#include "shell/end_program.h"
+#include "shell/main_cycle.h"
+#include "shell/real_to_text.h"
+
+namespace kalidrox {
+namespace {
+
+std::string DoubleLine(int cells) {
+  std::string line;
+  for (int i = 0; i < cells; ++i) line += "═";
+  return line;
+}
+
+// Columns 1-42 frame line, 43-68 the bar, 69-80 frame line.
+const std::string kBottomLineWithBar =
+    DoubleLine(42) + "╡ Dane Licz Pisz Koniec ╞" + DoubleLine(13);
+
+class WorkMenuTest : public ::testing::Test {
+ protected:
+  WorkMenuTest() {
+    // The screen the menu sits on: a marker and a double bottom frame line.
+    console.SetWindow(1, 1, kScreenColumns, kScreenRows);
+    console.Set(AttrNormal);
+    console.ClearWindow();
+    console.Write("marker"_pc);
+    console.MoveTo(1, 25);
+    console.WriteRepeated(U'═'_pc, 79);
+    console.WriteCellInPlace(U'═'_pc, AttrNormal);
+  }
+
+  // Runs the menu until it waits for a key the script does not have.
+  void RunUntilIdle() { EXPECT_THROW(WorkMenu(state), ScriptExhausted); }
+  // Runs the menu until it returns (the return to the start was confirmed).
+  void RunUntilReturn() { EXPECT_NO_THROW(WorkMenu(state)); }
+
+  std::string Row(int row) const { return ScreenRowText(console.Screen(), row); }
+
+  ScriptedHost host;
+  Console console{host};
+  ProgramState state{console};
+};
+
+TEST_F(WorkMenuTest, TheBarSitsOnTheBottomLineWithBlinkingKeyLetters) {
+  RunUntilIdle();
+  EXPECT_EQ(Row(25), kBottomLineWithBar);
+  for (int column = 43; column <= 68; ++column) {
+    const bool keyLetter = column == 45 || column == 50 || column == 55 || column == 60;
+    EXPECT_EQ(console.Screen().At(column, 25).attribute, keyLetter ? AttrBrightBlink : AttrNormal)
+        << column;
+  }
+  EXPECT_EQ(host.CurrentCursorShape(), CursorShape::Hidden);
+}
+
+TEST_F(WorkMenuTest, OtherKeysAreIgnored) {
+  host.PushKeys({KeyOfAscii('x'), KeyOfAscii('1'), keys::kEnter, keys::kEsc, keys::kUp});
+  RunUntilIdle();
+  EXPECT_EQ(Row(1), "marker");
+  EXPECT_EQ(Row(25), kBottomLineWithBar);
+  EXPECT_TRUE(host.Printed().empty());
+}
+
+TEST_F(WorkMenuTest, PrintingShowsAnUnbrokenLineOnTheCopyAndRedrawsTheBar) {
+  for (Key print : {KeyOfAscii('P'), KeyOfAscii('p'), keys::kDown}) {
+    host.PushKey(print);
+  }
+  RunUntilIdle();
+  ASSERT_EQ(host.Printed().size(), 3u);
+  for (const ScreenBuffer& copy : host.Printed()) {
+    EXPECT_EQ(ScreenRowText(copy, 25), DoubleLine(80));
+    EXPECT_EQ(ScreenRowText(copy, 1), "marker");
+  }
+  EXPECT_EQ(Row(25), kBottomLineWithBar);
+}
+
+TEST_F(WorkMenuTest, ReturnPromptAnsweredNoRestoresTheLine) {
+  for (Key key : {KeyOfAscii('k'), KeyOfAscii('x'), keys::kEsc, keys::kLeft, KeyOfAscii('n')}) {
+    host.PushKey(key);
+  }
+  RunUntilIdle();
+  EXPECT_EQ(Row(25), kBottomLineWithBar);
+  EXPECT_EQ(Row(1), "marker");
+  EXPECT_EQ(host.Bells().size(), 1u);
+}
+
+TEST_F(WorkMenuTest, ReturnPromptWaitsInInverseUntilAnswered) {
+  host.PushKey(KeyOfAscii('K'));
+  RunUntilIdle();
+  EXPECT_EQ(Row(25).rfind("═ Powrót na start ?..(T/N) ═", 0), 0u);
+  for (int column = 2; column <= 27; ++column) {
+    EXPECT_EQ(console.Screen().At(column, 25).attribute, AttrInverse) << column;
+  }
+  EXPECT_EQ(console.Screen().At(28, 25).attribute, AttrNormal);
+}
+
+TEST_F(WorkMenuTest, ReturnPromptAcceptsBothCasesOfYes) {
+  for (char yes : {'T', 't'}) {
+    host.PushKeys({KeyOfAscii('K'), KeyOfAscii(yes)});
+    RunUntilReturn();
+    EXPECT_EQ(host.KeysLeft(), 0u);
+  }
+}
+
+TEST_F(WorkMenuTest, ACursorKeyActsAsTheLetterOfItsScanCode) {
+  // Left is scan code 75 ("K"): the return prompt, answered at once.
+  host.PushKeys({keys::kLeft, KeyOfAscii('t')});
+  RunUntilReturn();
+}
+
+TEST_F(WorkMenuTest, DataGoesBackToTheDataStage) {
+  for (Key data : {KeyOfAscii('D'), KeyOfAscii('d'), keys::FunctionKey(10)}) {
+    host.PushKey(data);
+    RunUntilIdle();
+    EXPECT_EQ(Row(1), "") << "the data form replaced the screen";
+    EXPECT_EQ(Row(25), std::string(42, ' ') + "╡ Dane Licz Pisz Koniec ╞═");
+  }
+}
+
+// The entries of a copper path with a contact, as typed on the form.
+void EnterCopperPath(DataSet& data) {
+  const char* texts[kFieldCount] = {"0.05", "0.04",  "1.75e-8", "390", "1e9",  "0.1",  "0.0039",
+                                    "1.1",  "0.03",  "0.15",    "1.75e-8", "390", "0.1", "0.0039",
+                                    "1.05", "0.04",  "1.75e-8", "390", "0.1",  "0.0039", "1.0",
+                                    "350",  "320",   "2000",    "0.3", "2000", "0.1"};
+  for (int number = 1; number <= kFieldCount; ++number) data.Field(number).text = texts[number - 1];
+  ConvertEntries(data);
+}
+
+TEST_F(WorkMenuTest, ComputeFillsTheResultsAndComesBackToTheMenu) {
+  EnterCopperPath(state.data);
+  host.PushKey(KeyOfAscii('l'));
+  RunUntilIdle();
+  EXPECT_EQ(RealToText(state.results.centreTemperature, 7, 2), " 363.82");
+  EXPECT_EQ(RealToText(state.results.contactTemperature, 7, 2), " 363.89");
+  EXPECT_EQ(Row(25).find("╡ Dane Licz Pisz Koniec ╞"), Row(25).rfind("╡ Dane"));
+  EXPECT_NE(Row(25).find("╡ Dane Licz Pisz Koniec ╞"), std::string::npos);
+}
+
+TEST_F(WorkMenuTest, AComputationOutOfRangeShowsNoResultsAndKeepsTheData) {
+  EnterCopperPath(state.data);
+  state.data.Field(field::dA).value = 0;  // a path without cross-section
+  state.results.centreTemperature = 123;
+  host.PushKey(KeyOfAscii('L'));
+  RunUntilIdle();
+  EXPECT_EQ(state.results.centreTemperature, 123);
+  EXPECT_EQ(state.data.Field(field::dA).text, "0.05");
+  EXPECT_EQ(host.Delays(), std::vector<int>{1200});
+  EXPECT_EQ(Row(25).rfind("╘═════", 0), 0u) << "the message is gone again";
+  EXPECT_NE(Row(25).find("╡ Dane Licz Pisz Koniec ╞"), std::string::npos);
+}
+
+TEST_F(WorkMenuTest, EscThenYesDuringTheComputationEndsTheProgram) {
+  EnterCopperPath(state.data);
+  host.PushKeys({KeyOfAscii('L'), keys::kEsc});
+  host.PushKeyAfterPolls(KeyOfAscii('t'), 1);
+  try {
+    WorkMenu(state);
+    FAIL() << "the menu returned";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitCode, 0);
+  }
+  EXPECT_EQ(ScreenText(console.Screen()), std::string(25, '\n'));
+}
+
+}  // namespace
+}  // namespace kalidrox
