@@ -61,7 +61,7 @@ SweepRow RunSweepRow(const CalcInput& base, const SweepSpec& spec, long long ind
 
 void RunSweep(const CalcInput& base, const SweepSpec& spec, unsigned threads,
               const std::function<void(const SweepRow&)>& emit) {
-  threads = std::max(threads, 1u);
+  threads = static_cast<unsigned>(std::clamp<long long>(threads, 1, spec.count));
   const long long blockSize = kRowsPerThreadInBlock * threads;
   std::vector<SweepRow> rows;
   for (long long start = 0; start < spec.count; start += blockSize) {

@@ -19,6 +19,7 @@ using testing::ProgramRun;
 using testing::RunCalc;
 using ::testing::StartsWith;
 using Json = nlohmann::ordered_json;
+using namespace std::string_literals;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -180,7 +181,7 @@ TEST(CalcProgram, GivesAnErrorForAnyBytesAndNeverCrashes) {
   std::string noise(1 << 16, '\0');
   for (char& c : noise) c = static_cast<char>(random());
   const std::string cases[] = {
-      std::string("dA = 0.05\0\nh1 = \0\0\0\n", 22),
+      "dA = 0.05\0\nh1 = \0\0\0\n"s,
       "\xFF\xFE"
       "d\0A = 0.05\n",
       "dA = \xCE\xB1\xFF\n\xCE\xB1"
