@@ -1,5 +1,7 @@
 #include "platform/terminal/shown_model.h"
 
+#include <cstdio>
+
 #include "platform/mazovia.h"
 
 namespace kalidrox::testing_terminal {
@@ -7,6 +9,12 @@ namespace {
 
 // The ANSI colour number of each PC colour (the PC counts blue as 1, ANSI red).
 constexpr int kAnsiOfPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+std::string CodePoint(char32_t glyph) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(glyph));
+  return text;
+}
 
 std::string Describe(const ShownColour& colour) {
   return colour.is_default ? "default" : std::to_string(colour.index);
@@ -29,11 +37,10 @@ std::string PictureDifference(const VirtualTerminal& shown, const ScreenBuffer& 
       const char32_t want_glyph = MazoviaGlyph(cell.character);
       if (got.glyph != want_glyph || got.foreground != want_foreground ||
           got.background != want_background || got.blink != ((cell.attribute & 0x80) != 0)) {
-        return "cell (" + std::to_string(column) + "," + std::to_string(row) + "): glyph U+" +
-               std::to_string(static_cast<unsigned>(got.glyph)) + " fg " +
+        return "cell (" + std::to_string(column) + "," + std::to_string(row) + "): glyph " +
+               CodePoint(got.glyph) + " fg " +
                Describe(got.foreground) + " bg " + Describe(got.background) + " blink " +
-               std::to_string(got.blink) + ", wanted U+" +
-               std::to_string(static_cast<unsigned>(want_glyph)) + " fg " +
+               std::to_string(got.blink) + ", wanted " + CodePoint(want_glyph) + " fg " +
                Describe(want_foreground) + " bg " + Describe(want_background) + " blink " +
                std::to_string((cell.attribute & 0x80) != 0) + "\n" + shown.Text();
       }
