@@ -170,8 +170,14 @@ Key TerminalHost::WaitKey() {
 
 bool TerminalHost::KeyWaiting() {
   AttendToSignals();
-  if (stale_ && MonotonicMilliseconds() - last_draw_ms_ >= kPollDrawIntervalMs) Draw();
-  if (!input_->ReadWaiting()) EndBySignal(SIGHUP);
+  const std::int64_t now = MonotonicMilliseconds();
+  if (stale_ && now - last_draw_ms_ >= kPollDrawIntervalMs) Draw();
+  // A computation polls far more often than anyone types: the terminal is
+  // asked at most once a millisecond.
+  if (now != last_input_check_ms_) {
+    last_input_check_ms_ = now;
+    if (!input_->ReadWaiting()) EndBySignal(SIGHUP);
+  }
   DropKeysWhileTooSmall();
   return input_->Decoder().HasKey();
 }

@@ -62,6 +62,7 @@ class TerminalHost final : public Host {
   bool stale_ = true;
   bool fits_ = true;
   std::int64_t last_draw_ms_ = 0;
+  std::int64_t last_input_check_ms_ = 0;
 };
 
 }  // namespace kalidrox

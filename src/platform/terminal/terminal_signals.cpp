@@ -11,6 +11,7 @@
 namespace kalidrox {
 namespace {
 
+volatile std::sig_atomic_t g_any = 0;
 volatile std::sig_atomic_t g_end_signal = 0;
 volatile std::sig_atomic_t g_suspend = 0;
 volatile std::sig_atomic_t g_resumed = 0;
@@ -34,6 +35,7 @@ constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 void Wake() {
+  g_any = 1;
   const int saved_errno = errno;
   const char byte = 0;
   [[maybe_unused]] const ssize_t ignored = write(g_wake[1], &byte, 1);
@@ -112,6 +114,9 @@ void RemoveTerminalSignals() {
 int SignalWakeFd() { return g_wake[0]; }
 
 PendingSignals TakePendingSignals() {
+  // The usual case, polled very often during a computation: nothing came.
+  if (!g_any) return {};
+  g_any = 0;
   char drain[64];
   while (g_wake[0] >= 0 && read(g_wake[0], drain, sizeof drain) > 0) {
   }

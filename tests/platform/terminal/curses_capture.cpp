@@ -37,12 +37,15 @@ int CursesCapture::OutputFd() const { return fileno(output_); }
 std::string CursesCapture::TakeOutput() {
   std::string bytes;
   char buffer[4096];
-  for (;;) {
-    const ssize_t length = pread(fileno(output_), buffer, sizeof buffer, read_);
+  const int fd = fileno(output_);
+  for (off_t at = 0;;) {
+    const ssize_t length = pread(fd, buffer, sizeof buffer, at);
     if (length <= 0) break;
     bytes.append(buffer, static_cast<std::size_t>(length));
-    read_ += length;
+    at += length;
   }
+  // Empty again, so that long runs keep the file small.
+  if (ftruncate(fd, 0) == 0) lseek(fd, 0, SEEK_SET);
   return bytes;
 }
 

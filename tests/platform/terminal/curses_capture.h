@@ -24,7 +24,6 @@ class CursesCapture {
   std::FILE* output_;
   std::FILE* input_;
   screen* screen_;
-  long read_ = 0;
   std::string saved_locale_;
 };
 
