@@ -119,6 +119,13 @@ TEST_F(TerminalHostTest, CursorShapes) {
   }));
 }
 
+TEST_F(TerminalHostTest, StandardErrorDoesNotReachTheScreen) {
+  PtySession& session = StartShown();
+  Type("e", {'e', 18});
+  Type("a", {'a', 30});
+  EXPECT_EQ(session.Shown().Text().find("message"), std::string::npos);
+}
+
 TEST_F(TerminalHostTest, BellRings) {
   PtySession& session = StartShown();
   Type("b", {'b', 48});
@@ -213,6 +220,12 @@ TEST_F(TerminalHostTest, TooSmallTerminalShowsTheNoticeAndTakesNoKeys) {
             "");
   // The z typed while the notice stood was not taken.
   Type("y", {'y', 21});
+  // A larger terminal shows the picture in its top left corner.
+  session.Resize(30, 100);
+  EXPECT_TRUE(session.WaitUntil([&] {
+    return Shows(model_) && session.Shown().RowText(26).empty() &&
+           session.Shown().At(81, 1).glyph == U' ';
+  })) << session.Shown().Text();
 }
 
 TEST_F(TerminalHostTest, ContinuedProgramDrawsEverythingAgain) {

@@ -2,6 +2,7 @@
 // known picture, shows each key it reads, and does what some keys ask.
 // Started with "segv" or "abort" it crashes on the first key.
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
       case 'l': host.SetCursorShape(CursorShape::Line); break;
       case 'k': host.SetCursorShape(CursorShape::Block); break;
       case 'd': host.Delay(300); break;
+      case 'e': std::fputs("a message on standard error\n", stderr); break;
       case 'w': {
         // Busy, as a computation is, polling for a key and changing the
         // picture all the time.
