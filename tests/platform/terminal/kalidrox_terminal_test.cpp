@@ -140,7 +140,7 @@ TEST_P(KalidroxInTerminal, ShowsWhatTheModelShows) {
     std::string difference;
     EXPECT_TRUE(session.WaitUntil([&] { return (difference = Difference(session, model)).empty(); }))
         << difference;
-    if (strokes.size() > step && strokes[step].key == keys::kEsc) {
+    if (step > 0 && strokes[step - 1].key == keys::kEsc) {
       // A lone Esc is told from the start of a sequence by the silence
       // after it, as a typist's pause gives it.
       session.WaitUntil([] { return false; }, std::chrono::milliseconds(100));

@@ -31,13 +31,12 @@ class TerminalHostTest : public testing::Test {
   }
   ~TerminalHostTest() override { std::filesystem::remove_all(directory_); }
 
-  PtySession& Start(const std::string& crash = "", int rows = 25, int columns = 80) {
+  PtySession& Start(const std::string& crash = "", const std::string& type = "xterm-256color") {
     PtySession::Options options;
+    options.terminal_type = type;
     options.arguments = {KALIDROX_TERMINAL_PROBE};
     if (!crash.empty()) options.arguments.push_back(crash);
     options.working_directory = directory_;
-    options.rows = rows;
-    options.columns = columns;
     session_.emplace(options);
     return *session_;
   }
@@ -81,9 +80,11 @@ class TerminalHostTest : public testing::Test {
 TEST_F(TerminalHostTest, DrawsThePictureOnTheAlternateScreen) {
   PtySession& session = StartShown();
   EXPECT_TRUE(session.Shown().AltScreen());
-  EXPECT_EQ(CursorDifference(session.Shown(), kProbeCursorColumn, kProbeCursorRow,
-                             CursorShape::Line),
-            "");
+  EXPECT_TRUE(session.WaitUntil([&] {
+    return CursorDifference(session.Shown(), kProbeCursorColumn, kProbeCursorRow,
+                            CursorShape::Line)
+        .empty();
+  }));
 }
 
 TEST_F(TerminalHostTest, KeysArriveAsPcKeys) {
@@ -99,6 +100,31 @@ TEST_F(TerminalHostTest, KeysArriveAsPcKeys) {
   };
   for (const Typed& key : typed) Type(key.bytes, key.key);
   EXPECT_TRUE(session_->Running());
+}
+
+// The same bytes are different keys in different terminals; the host goes
+// by the terminal type it was started in.
+TEST_F(TerminalHostTest, KeysOfTheTerminalType) {
+  struct Typed {
+    const char* type;
+    std::string bytes;
+    Key key;
+  };
+  const Typed typed[] = {
+      {"linux", "\x1b[[A", {0, 59}},
+      {"linux", "\x1b[25~", {0, 86}},
+      {"screen", "\x1b[25~", {0, 84}},
+      {"tmux-256color", "\x1b[1~", {0, 71}},
+  };
+  for (const Typed& key : typed) {
+    SCOPED_TRACE(key.type);
+    PtySession& session = Start("", key.type);
+    ASSERT_TRUE(session.WaitUntil([&] { return session.Shown().RowText(1).starts_with("KALIDROX"); }));
+    session.Send(key.bytes);
+    EXPECT_TRUE(session.WaitUntil([&] {
+      return session.Shown().RowText(kProbeKeyRow) == ProbeKeyLine(key.key, 1);
+    })) << session.Shown().RowText(kProbeKeyRow);
+  }
 }
 
 TEST_F(TerminalHostTest, CursorShapes) {
@@ -210,14 +236,14 @@ TEST_F(TerminalHostTest, TooSmallTerminalShowsTheNoticeAndTakesNoKeys) {
   EXPECT_TRUE(session.WaitUntil([&] {
     return session.Shown().RowText(1) == "Za małe okno terminala: potrzeba 80×25 znaków.";
   })) << session.Shown().Text();
-  EXPECT_FALSE(session.Shown().CursorVisible());
+  EXPECT_TRUE(session.WaitUntil([&] { return !session.Shown().CursorVisible(); }));
   session.Send("z");
   session.Resize(25, 80);
-  EXPECT_TRUE(session.WaitUntil([&] { return Shows(model_); }))
-      << PictureDifference(session.Shown(), model_);
-  EXPECT_EQ(CursorDifference(session.Shown(), kProbeCursorColumn, kProbeCursorRow,
-                             CursorShape::Line),
-            "");
+  EXPECT_TRUE(session.WaitUntil([&] {
+    return Shows(model_) && CursorDifference(session.Shown(), kProbeCursorColumn,
+                                             kProbeCursorRow, CursorShape::Line)
+                                .empty();
+  })) << PictureDifference(session.Shown(), model_);
   // The z typed while the notice stood was not taken.
   Type("y", {'y', 21});
   // A larger terminal shows the picture in its top left corner.
