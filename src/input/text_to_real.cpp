@@ -157,7 +157,10 @@ TextToRealResult TextToReal(std::string_view text) {
   if (!IsBelowTwoTo127(mantissa, 0)) return {};
   // With a negative scale the value is below the mantissa, already known to be below 2^127.
   if (scale > 0 && !IsBelowTwoTo127(mantissa, scale)) return {};
-  if (scale < 0 && IsBelowTwoToMinus128(mantissa, -scale)) return {true, 0.0};
+  // A value of 10^-38 or more is above 2^-128 (about 2.9e-39): the exact
+  // test is needed only below that.
+  const bool mayUnderflow = static_cast<int>(mantissa.size()) - 1 + scale < -38;
+  if (scale < 0 && mayUnderflow && IsBelowTwoToMinus128(mantissa, -scale)) return {true, 0.0};
 
   // The syntax is settled; from_chars only rounds the canonical form correctly.
   const std::string canonical = mantissa + "e" + std::to_string(scale);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "thermal/stable_profile.h"
 
 namespace kalidrox {
 
@@ -45,12 +44,6 @@ PathSolution SolvePath(double h1, double h2, double h3, double outletTemperature
   s.centreTemperature =
       Q * (s.tanhA * s.N1 + s.cothA * s.N2) / (s.N1 + s.N2) + TsA -
       ((TsA - TsB) * s.N1 / a.cosh + (TsB - TsC) * c.cosh + TsC - Tc) / (s.N1 + s.N2);
-  // Long elements with large decay constants take the transfer sums past
-  // the range of the real type although their ratio, the centre
-  // temperature, is an ordinary number.
-  if (!std::isfinite(s.centreTemperature)) {
-    s.centreTemperature = StableProfile(s).CentreTemperature();
-  }
   return s;
 }
 

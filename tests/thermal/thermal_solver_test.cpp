@@ -1,5 +1,6 @@
 #include "thermal/thermal_solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -14,6 +15,7 @@
 namespace kalidrox {
 namespace {
 
+using thermal_test::ElementValues;
 using thermal_test::MakeData;
 using thermal_test::PathValues;
 using thermal_test::RecordingObserver;
@@ -283,6 +285,20 @@ TEST_F(FailedRunTest, NonFiniteValueStopsTheIteration) {
   EXPECT_EQ(report.passes, 1);
   EXPECT_THAT(seen_.centreShown, testing::ElementsAre(700.0));
   EXPECT_EQ(seen_.polls, 0);
+  ExpectResultsUntouched();
+}
+
+// Inside the accepted ranges: a thin, long, poorly conducting path with a
+// large current heats up pass after pass until the transfer sums leave the
+// range of the real type.
+TEST_F(FailedRunTest, RunawayInsideTheAcceptedRangesIsReported) {
+  const ElementValues el{0.002, 5e-7, 50, 0.8, 0.008, 2};
+  const PathValues v{el, el, el, 0.3, 0.4, 0.5, 350, 320, 500};
+  const SolverReport report = SolveThermalModel(MakeData(v, ContactMode::NIE), results_, seen_);
+  EXPECT_EQ(report.outcome, SolverOutcome::NonFinite);
+  ASSERT_GE(seen_.centreShown.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(seen_.centreShown.begin(), seen_.centreShown.end()));
+  EXPECT_GT(seen_.centreShown.back(), 5000);
   ExpectResultsUntouched();
 }
 
