@@ -106,7 +106,8 @@ void TerminalHost::GiveBack() {
   if (!up_) return;
   up_ = false;
   ClearCrashRestore();
-  // Terminals without an alternate screen keep what is drawn last.
+  // Blank, so that a terminal without an alternate screen is not left
+  // showing the last picture.
   erase();
   refresh();
   renderer_->RestoreCursor();
