@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/cursor_shape.h"
@@ -76,6 +77,13 @@ class Console {
   CursorShape cursor_shape_ = CursorShape::Line;
   std::optional<std::uint8_t> pending_scan_;
 };
+
+// A text in parts of different colour roles; the last role stays in force.
+struct ColouredText {
+  PcText text;
+  ColourRole role;
+};
+void WriteColoured(Console& console, std::initializer_list<ColouredText> parts);
 
 // Blinking "Cd.- dowolny klawisz..." at the cursor; waits for one key.
 void AnyKeyPrompt(Console& console);

@@ -1,6 +1,7 @@
 #include "shell/work_menu.h"
 
 #include "results/results_screen.h"
+#include "shell/bottom_line.h"
 #include "shell/main_cycle.h"
 #include "thermal/run_computation.h"
 
@@ -13,18 +14,17 @@ void DrawMenuBar(Console& console) {
   console.ClearWindow();
   console.SetWindow(1, 1, kScreenColumns, kScreenRows);
   console.MoveTo(43, 25);
-  const struct {
-    PcText text;
-    ColourRole role;
-  } parts[] = {
-      {"╡ "_pc, AttrNormal},   {"D"_pc, AttrBrightBlink}, {"ane "_pc, AttrNormal},
-      {"L"_pc, AttrBrightBlink}, {"icz "_pc, AttrNormal}, {"P"_pc, AttrBrightBlink},
-      {"isz "_pc, AttrNormal}, {"K"_pc, AttrBrightBlink}, {"oniec ╞═"_pc, AttrNormal},
-  };
-  for (const auto& part : parts) {
-    console.Set(part.role);
-    console.Write(part.text);
-  }
+  WriteColoured(console, {
+                             {"╡ "_pc, AttrNormal},
+                             {"D"_pc, AttrBrightBlink},
+                             {"ane "_pc, AttrNormal},
+                             {"L"_pc, AttrBrightBlink},
+                             {"icz "_pc, AttrNormal},
+                             {"P"_pc, AttrBrightBlink},
+                             {"isz "_pc, AttrNormal},
+                             {"K"_pc, AttrBrightBlink},
+                             {"oniec ╞═"_pc, AttrNormal},
+                         });
 }
 
 void Compute(ProgramState& state) {
@@ -45,25 +45,11 @@ void PrintStep(Console& console) {
 }
 
 bool ConfirmReturnToStart(Console& console) {
-  console.MoveTo(2, 25);
-  console.Set(AttrInverse);
+  constexpr PcText kQuestion = " Powrót na start ?..(T/N) "_pc;
   console.Bell();
-  console.Write(" Powrót na start ?..(T/N) "_pc);
-  console.Set(AttrNormal);
-  for (;;) {
-    switch (console.ReadKeyRaw().character) {
-      case 'T':
-      case 't':
-        return true;
-      case 'N':
-      case 'n':
-        console.MoveTo(2, 25);
-        console.WriteRepeated(U'═'_pc, 26);
-        return false;
-      default:
-        break;
-    }
-  }
+  if (AskYesNo(console, kQuestion)) return true;
+  RestoreBottomLine(console, static_cast<int>(kQuestion.size()));
+  return false;
 }
 
 std::uint8_t UpperCase(std::uint8_t character) {

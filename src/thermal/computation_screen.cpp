@@ -1,5 +1,6 @@
 #include "thermal/computation_screen.h"
 
+#include "shell/bottom_line.h"
 #include "shell/date_box.h"
 #include "shell/end_program.h"
 #include "shell/real_to_text.h"
@@ -17,22 +18,6 @@ void ShowValue(Console& console, PcText label, double value) {
   console.MoveTo(35, 13);
   console.Write(label);
   console.Write(PcText::Bytes(RealToText(value, 8, 1)));
-}
-
-// True for T, false for N; every other key is ignored.
-bool ConfirmEnd(Console& console) {
-  for (;;) {
-    switch (console.ReadKeyRaw().character) {
-      case 'T':
-      case 't':
-        return true;
-      case 'N':
-      case 'n':
-        return false;
-      default:
-        break;
-    }
-  }
 }
 
 }  // namespace
@@ -87,13 +72,8 @@ void PollComputationKeyboard(Console& console, std::uint8_t& rememberedKey) {
 
   const int column = console.CursorColumn();
   const int row = console.CursorRow();
-  console.MoveTo(2, 25);
-  console.Set(AttrInverse);
-  console.Write(" Koniec programu KALIDROX ?..(T/N) "_pc);
-  console.Set(AttrNormal);
-  if (ConfirmEnd(console)) EndProgram(console);
-  console.MoveTo(2, 25);
-  console.WriteRepeated(U'═'_pc, kEndPromptLength);
+  if (AskYesNo(console, " Koniec programu KALIDROX ?..(T/N) "_pc)) EndProgram(console);
+  RestoreBottomLine(console, kEndPromptLength);
   console.MoveTo(column, row);
   rememberedKey = 0;
 }

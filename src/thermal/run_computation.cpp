@@ -1,5 +1,6 @@
 #include "thermal/run_computation.h"
 
+#include "shell/bottom_line.h"
 #include "thermal/computation_screen.h"
 #include "thermal/thermal_solver.h"
 
@@ -11,14 +12,8 @@ constexpr int kMessageMs = 1200;
 
 void ReportComputationFailure(Console& console) {
   constexpr PcText kMessage = " Przekroczony zakres obliczeń ! "_pc;
-  console.MoveTo(2, 25);
-  console.Set(AttrInverse);
-  console.Bell();
-  console.Write(kMessage);
-  console.Delay(kMessageMs);
-  console.Set(AttrNormal);
-  console.MoveTo(2, 25);
-  console.WriteRepeated(U'═'_pc, static_cast<int>(kMessage.size()));
+  BottomMessage(console, kMessage, kMessageMs);
+  RestoreBottomLine(console, static_cast<int>(kMessage.size()));
 }
 
 }  // namespace
