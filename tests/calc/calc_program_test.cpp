@@ -14,6 +14,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using testing::kWorkedExample;
 using testing::ProgramRun;
 using testing::RunCalc;
@@ -244,6 +245,28 @@ TEST(CalcProgram, EndsASweepWithTheHighestStatusOfItsRows) {
   EXPECT_EQ(json["rows"].size(), 4u);
   EXPECT_EQ(json["rows"][3]["exitStatus"], 2);
   EXPECT_EQ(json["exitStatus"], 2);
+}
+
+// A thin, long, poorly conducting path with a large current, inside the
+// accepted ranges: the temperature runs away until the computation leaves
+// the range of the real type.
+TEST(CalcProgram, ReportsARunawayWithStatus3) {
+  std::vector<std::string> arguments = {"--set", "contact=NIE"};
+  for (const char* entry : {"dA=0.002", "dB=0.002", "dC=0.002", "h1=0.3", "h2=0.4", "h3=0.5",
+                            "rA=5e-7", "rB=5e-7", "rC=5e-7", "pA=50", "pB=50", "pC=50",
+                            "eA=0.8", "eB=0.8", "eC=0.8", "aA=0.008", "aB=0.008", "aC=0.008",
+                            "kA=2", "kB=2", "kC=2", "I=500"}) {
+    arguments.insert(arguments.end(), {"--set", entry});
+  }
+  arguments.push_back("-");
+  const ProgramRun run = RunCalc(arguments, kWorkedExample);
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_THAT(run.out, IsEmpty());
+  EXPECT_THAT(run.err, Not(IsEmpty()));
+
+  arguments.insert(arguments.begin(), {"--format", "json"});
+  const Json json = Json::parse(RunCalc(arguments, kWorkedExample).out);
+  EXPECT_EQ(json["exitStatus"], 3);
 }
 
 TEST(CalcProgram, HelpsANewUserAndTellsItsVersion) {
