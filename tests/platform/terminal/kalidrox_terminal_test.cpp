@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Scenario{"LowerCaseLetters", {Typed('k'), Typed('n'), Typed('p')}},
                     Scenario{"Print", {Typed('P'), Typed('P')}},
                     Scenario{"ReturnToStart", {Typed('K'), Typed('T'), Typed('K'), Typed('N')}},
-                    Scenario{"KeysWithoutCharacters", {kUp, kF1, kEsc, kPolishA, Typed('K')}}),
+                    Scenario{"KeysWithoutCharacters", {kUp, kF1, kEsc, kPolishA, Typed('K')}},
+                    Scenario{"ComputationOutOfRange", {Typed('L'), Typed('l'), Typed('K')}}),
     [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
 }  // namespace
