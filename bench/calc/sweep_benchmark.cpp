@@ -26,11 +26,11 @@ CalcInput Chamber() {
 // single run does them. Arguments: threads (0 = all cores).
 void BM_Sweep(benchmark::State& state) {
   const CalcInput base = Chamber();
-  const SweepSpec spec = *ReadSweepSpec("I=1:4000:100000", false).spec;
+  const SweepPlan plan = *ReadSweepPlan("I=1:4000:100000", false).plan;
   const unsigned threads = state.range(0) == 0 ? AllCores() : static_cast<unsigned>(state.range(0));
   for (auto _ : state) {
     long long computed = 0;
-    RunSweep(base, spec, threads,
+    RunSweep(base, plan, threads,
              [&](const SweepRow& row) { computed += row.status == CalcStatus::kComputed ? 1 : 0; });
     benchmark::DoNotOptimize(computed);
   }

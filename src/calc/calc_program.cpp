@@ -90,26 +90,26 @@ int RunSingle(const CalcInput& input, InputProblems problems, bool unreadable,
   return ExitStatusOf(run.status);
 }
 
-std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format, const SweepSpec& spec,
+std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format, const SweepPlan& plan,
                                              ContactMode contact) {
   switch (format) {
     case OutputFormat::kCsv:
-      return std::make_unique<SweepCsvWriter>(spec, contact);
+      return std::make_unique<SweepCsvWriter>(plan, contact);
     case OutputFormat::kJson:
-      return std::make_unique<SweepJsonWriter>(spec, contact);
+      return std::make_unique<SweepJsonWriter>(plan, contact);
     case OutputFormat::kReport:
       break;
   }
-  return std::make_unique<SweepTableWriter>(spec, contact);
+  return std::make_unique<SweepTableWriter>(plan, contact);
 }
 
-int RunSweepProgram(const CalcInput& input, const SweepSpec& spec, const CalcOptions& options,
+int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOptions& options,
                     std::FILE* out) {
   const std::unique_ptr<SweepWriter> writer =
-      MakeSweepWriter(options.format, spec, input.data.contact);
+      MakeSweepWriter(options.format, plan, input.data.contact);
   Write(out, writer->Head());
   int exitStatus = 0;
-  RunSweep(input, spec, options.jobs == 0 ? AllCores() : options.jobs, [&](const SweepRow& row) {
+  RunSweep(input, plan, options.jobs == 0 ? AllCores() : options.jobs, [&](const SweepRow& row) {
     exitStatus = std::max(exitStatus, ExitStatusOf(row.status));
     Write(out, writer->Row(row));
   });
@@ -125,15 +125,15 @@ int RunCalcProgram(const CalcOptions& options, std::FILE* in, std::FILE* out, st
   InputProblems problems = ReadEntries(options, in, input, unreadable);
   if (!options.sweep) return RunSingle(input, std::move(problems), unreadable, options, out, err);
 
-  const SweepSpecReading sweep = ReadSweepSpec(*options.sweep, options.sweepLogarithmic);
+  const SweepPlanReading sweep = ReadSweepPlan(*options.sweep, options.sweepLogarithmic);
   if (sweep.problem) problems.push_back(*sweep.problem);
-  if (problems.empty()) problems = FixedInputProblems(input, *sweep.spec);
+  if (problems.empty()) problems = FixedInputProblems(input, *sweep.plan);
   if (!problems.empty()) {
     Calculation run = PrepareCalculation(input);
     run.problems = std::move(problems);
     return ReportRefusal(input, std::move(run), options, out, err);
   }
-  return RunSweepProgram(input, *sweep.spec, options, out);
+  return RunSweepProgram(input, *sweep.plan, options, out);
 }
 
 }  // namespace kalidrox

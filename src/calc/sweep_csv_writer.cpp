@@ -17,7 +17,7 @@ std::string QuotedField(const std::string& text) {
 }  // namespace
 
 std::string SweepCsvWriter::Head() const {
-  const std::string symbol(kParameters[static_cast<std::size_t>(spec_.field - 1)].symbol);
+  const std::string symbol(kParameters[static_cast<std::size_t>(plan_.field - 1)].symbol);
   const char* headline = contact_ == ContactMode::TAK ? "contactTemperature" : "centreTemperature";
   return symbol + ",maxTemperature," + headline + ",passes,status,message\n";
 }

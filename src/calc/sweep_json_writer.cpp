@@ -8,12 +8,12 @@ using Json = nlohmann::ordered_json;
 
 std::string SweepJsonWriter::Head() const {
   const Json sweep = {
-      {"symbol", kParameters[static_cast<std::size_t>(spec_.field - 1)].symbol},
-      {"field", spec_.field},
-      {"from", spec_.from},
-      {"to", spec_.to},
-      {"count", spec_.count},
-      {"spacing", spec_.logarithmic ? "logarithmic" : "linear"},
+      {"symbol", kParameters[static_cast<std::size_t>(plan_.field - 1)].symbol},
+      {"field", plan_.field},
+      {"from", plan_.from},
+      {"to", plan_.to},
+      {"count", plan_.count},
+      {"spacing", plan_.logarithmic ? "logarithmic" : "linear"},
   };
   return "{\n  \"program\": \"kalidrox-calc\",\n  \"version\": " +
          CompactJsonText(kProgramVersion) + ",\n  \"contact\": \"" +

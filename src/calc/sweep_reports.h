@@ -20,39 +20,39 @@ class SweepWriter {
 // A table with the figures as the results screen writes them.
 class SweepTableWriter final : public SweepWriter {
  public:
-  SweepTableWriter(const SweepSpec& spec, ContactMode contact) : spec_(spec), contact_(contact) {}
+  SweepTableWriter(const SweepPlan& plan, ContactMode contact) : plan_(plan), contact_(contact) {}
   std::string Head() const override;
   std::string Row(const SweepRow& row) override;
   std::string Tail(int) const override { return {}; }
 
  private:
-  SweepSpec spec_;
+  SweepPlan plan_;
   ContactMode contact_;
 };
 
 // Comma-separated values at full precision.
 class SweepCsvWriter final : public SweepWriter {
  public:
-  SweepCsvWriter(const SweepSpec& spec, ContactMode contact) : spec_(spec), contact_(contact) {}
+  SweepCsvWriter(const SweepPlan& plan, ContactMode contact) : plan_(plan), contact_(contact) {}
   std::string Head() const override;
   std::string Row(const SweepRow& row) override;
   std::string Tail(int) const override { return {}; }
 
  private:
-  SweepSpec spec_;
+  SweepPlan plan_;
   ContactMode contact_;
 };
 
 // One JSON document: the sweep, then an array with one row per line.
 class SweepJsonWriter final : public SweepWriter {
  public:
-  SweepJsonWriter(const SweepSpec& spec, ContactMode contact) : spec_(spec), contact_(contact) {}
+  SweepJsonWriter(const SweepPlan& plan, ContactMode contact) : plan_(plan), contact_(contact) {}
   std::string Head() const override;
   std::string Row(const SweepRow& row) override;
   std::string Tail(int exitStatus) const override;
 
  private:
-  SweepSpec spec_;
+  SweepPlan plan_;
   ContactMode contact_;
   bool firstRow_ = true;
 };

@@ -14,11 +14,11 @@ namespace {
 constexpr long long kRowsPerThreadInBlock = 512;
 constexpr long long kRowsPerTake = 8;
 
-CalcInput RowInput(const CalcInput& base, const SweepSpec& spec, const std::string& text) {
+CalcInput RowInput(const CalcInput& base, const SweepPlan& plan, const std::string& text) {
   CalcInput input = base;
-  ParameterField& field = input.data.Field(spec.field);
+  ParameterField& field = input.data.Field(plan.field);
   field.text = text;
-  input.origins[static_cast<std::size_t>(spec.field - 1)] = EntryOrigin{{}, 0, "--sweep"};
+  input.origins[static_cast<std::size_t>(plan.field - 1)] = EntryOrigin{{}, 0, "--sweep"};
   return input;
 }
 
@@ -28,22 +28,22 @@ bool IsDimension(int number) {
 
 }  // namespace
 
-InputProblems FixedInputProblems(const CalcInput& base, const SweepSpec& spec) {
+InputProblems FixedInputProblems(const CalcInput& base, const SweepPlan& plan) {
   InputProblems fixed;
-  for (InputProblem& problem : FindInputProblems(RowInput(base, spec, SweepText(spec, 0)))) {
+  for (InputProblem& problem : FindInputProblems(RowInput(base, plan, SweepText(plan, 0)))) {
     const bool swept =
-        problem.field == spec.field ||
-        (problem.kind == InputProblem::Kind::kDimensionOrder && IsDimension(spec.field));
+        problem.field == plan.field ||
+        (problem.kind == InputProblem::Kind::kDimensionOrder && IsDimension(plan.field));
     if (!swept) fixed.push_back(std::move(problem));
   }
   return fixed;
 }
 
-SweepRow RunSweepRow(const CalcInput& base, const SweepSpec& spec, long long index) {
+SweepRow RunSweepRow(const CalcInput& base, const SweepPlan& plan, long long index) {
   SweepRow row;
-  row.text = SweepText(spec, index);
-  const Calculation run = Calculate(RowInput(base, spec, row.text), false);
-  row.value = run.data.Value(spec.field);
+  row.text = SweepText(plan, index);
+  const Calculation run = Calculate(RowInput(base, plan, row.text), false);
+  row.value = run.data.Value(plan.field);
   row.status = run.status;
   row.passes = run.passes;
   for (const InputProblem& problem : run.problems) row.messages.push_back(problem.message);
@@ -59,13 +59,13 @@ SweepRow RunSweepRow(const CalcInput& base, const SweepSpec& spec, long long ind
   return row;
 }
 
-void RunSweep(const CalcInput& base, const SweepSpec& spec, unsigned threads,
+void RunSweep(const CalcInput& base, const SweepPlan& plan, unsigned threads,
               const std::function<void(const SweepRow&)>& emit) {
-  threads = static_cast<unsigned>(std::clamp<long long>(threads, 1, spec.count));
+  threads = static_cast<unsigned>(std::clamp<long long>(threads, 1, plan.count));
   const long long blockSize = kRowsPerThreadInBlock * threads;
   std::vector<SweepRow> rows;
-  for (long long start = 0; start < spec.count; start += blockSize) {
-    const long long size = std::min(blockSize, spec.count - start);
+  for (long long start = 0; start < plan.count; start += blockSize) {
+    const long long size = std::min(blockSize, plan.count - start);
     rows.assign(static_cast<std::size_t>(size), SweepRow{});
     std::atomic<long long> next{0};
     const auto work = [&] {
@@ -73,7 +73,7 @@ void RunSweep(const CalcInput& base, const SweepSpec& spec, unsigned threads,
         const long long first = next.fetch_add(kRowsPerTake);
         if (first >= size) return;
         for (long long i = first; i < std::min(first + kRowsPerTake, size); ++i) {
-          rows[static_cast<std::size_t>(i)] = RunSweepRow(base, spec, start + i);
+          rows[static_cast<std::size_t>(i)] = RunSweepRow(base, plan, start + i);
         }
       }
     };

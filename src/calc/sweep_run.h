@@ -6,7 +6,7 @@
 
 #include "calc/calc_input.h"
 #include "calc/calculation.h"
-#include "calc/sweep_spec.h"
+#include "calc/sweep_plan.h"
 
 namespace kalidrox {
 
@@ -27,14 +27,14 @@ struct SweepRow {
 // The problems of the input that do not depend on the swept value (a
 // missing or refused entry of another symbol): with any of them no value
 // can be computed.
-InputProblems FixedInputProblems(const CalcInput& base, const SweepSpec& spec);
+InputProblems FixedInputProblems(const CalcInput& base, const SweepPlan& plan);
 
 // The single run of value `index` of the sweep.
-SweepRow RunSweepRow(const CalcInput& base, const SweepSpec& spec, long long index);
+SweepRow RunSweepRow(const CalcInput& base, const SweepPlan& plan, long long index);
 
 // Runs every value of the sweep on `threads` threads and hands the rows to
 // `emit` in the order of the values, as soon as a block of them is complete.
-void RunSweep(const CalcInput& base, const SweepSpec& spec, unsigned threads,
+void RunSweep(const CalcInput& base, const SweepPlan& plan, unsigned threads,
               const std::function<void(const SweepRow&)>& emit);
 
 // All cores of the machine, at least one.

@@ -22,7 +22,7 @@ std::string PadLeft(const std::string& text, std::size_t columns) {
 }  // namespace
 
 std::string SweepTableWriter::Head() const {
-  const std::string symbol(kParameters[static_cast<std::size_t>(spec_.field - 1)].symbol);
+  const std::string symbol(kParameters[static_cast<std::size_t>(plan_.field - 1)].symbol);
   const char* headline = contact_ == ContactMode::TAK ? "contact T [K]" : " centre T [K]";
   return PadRight(symbol, 17) + "max T [K]  " + headline + "  passes\n";
 }

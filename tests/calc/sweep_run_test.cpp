@@ -21,13 +21,13 @@ CalcInput WorkedExample() {
   return input;
 }
 
-SweepSpec Spec(const std::string& argument, bool logarithmic = false) {
-  return *ReadSweepSpec(argument, logarithmic).spec;
+SweepPlan Plan(const std::string& argument, bool logarithmic = false) {
+  return *ReadSweepPlan(argument, logarithmic).plan;
 }
 
-std::vector<SweepRow> Rows(const CalcInput& base, const SweepSpec& spec, unsigned threads) {
+std::vector<SweepRow> Rows(const CalcInput& base, const SweepPlan& plan, unsigned threads) {
   std::vector<SweepRow> rows;
-  RunSweep(base, spec, threads, [&](const SweepRow& row) { rows.push_back(row); });
+  RunSweep(base, plan, threads, [&](const SweepRow& row) { rows.push_back(row); });
   return rows;
 }
 
@@ -45,13 +45,13 @@ void ExpectSameRow(const SweepRow& a, const SweepRow& b) {
 
 TEST(Sweep, EveryRowEqualsASingleRunWithThatEntry) {
   const CalcInput base = WorkedExample();
-  for (const SweepSpec& spec : {Spec("I=500:4500:9"), Spec("h2=0.01:0.3:7"),
-                                Spec("F=1:3000:5", true), Spec("aC=0.001:0.008:4")}) {
-    const std::vector<SweepRow> rows = Rows(base, spec, 3);
-    ASSERT_EQ(rows.size(), static_cast<std::size_t>(spec.count));
+  for (const SweepPlan& plan : {Plan("I=500:4500:9"), Plan("h2=0.01:0.3:7"),
+                                Plan("F=1:3000:5", true), Plan("aC=0.001:0.008:4")}) {
+    const std::vector<SweepRow> rows = Rows(base, plan, 3);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(plan.count));
     for (std::size_t i = 0; i < rows.size(); ++i) {
       CalcInput single = base;
-      ApplyEntry(single, kParameters[static_cast<std::size_t>(spec.field - 1)].symbol, rows[i].text,
+      ApplyEntry(single, kParameters[static_cast<std::size_t>(plan.field - 1)].symbol, rows[i].text,
                  EntryOrigin{{}, 0, "--set"}, true);
       const Calculation run = Calculate(single, false);
       EXPECT_EQ(rows[i].status, run.status) << rows[i].text;
@@ -69,20 +69,20 @@ TEST(Sweep, EveryRowEqualsASingleRunWithThatEntry) {
 TEST(Sweep, GivesTheSameRowsInTheSameOrderOnAnyNumberOfThreads) {
   const CalcInput base = WorkedExample();
   // More values than one block holds, so that blocks follow one another.
-  const SweepSpec spec = Spec("I=100:4100:3001");
-  const std::vector<SweepRow> one = Rows(base, spec, 1);
-  const std::vector<SweepRow> many = Rows(base, spec, 5);
+  const SweepPlan plan = Plan("I=100:4100:3001");
+  const std::vector<SweepRow> one = Rows(base, plan, 1);
+  const std::vector<SweepRow> many = Rows(base, plan, 5);
   ASSERT_EQ(one.size(), 3001u);
   ASSERT_EQ(many.size(), 3001u);
   for (std::size_t i = 0; i < one.size(); ++i) {
-    EXPECT_EQ(one[i].text, SweepText(spec, static_cast<long long>(i)));
+    EXPECT_EQ(one[i].text, SweepText(plan, static_cast<long long>(i)));
     ExpectSameRow(one[i], many[i]);
   }
   EXPECT_EQ(one.back().status, CalcStatus::kInputError);  // 4100 A is out of range
 }
 
 TEST(Sweep, ReportsAValueOutOfRangeInItsRow) {
-  const std::vector<SweepRow> rows = Rows(WorkedExample(), Spec("I=3000:5000:2"), 2);
+  const std::vector<SweepRow> rows = Rows(WorkedExample(), Plan("I=3000:5000:2"), 2);
   EXPECT_EQ(rows[0].status, CalcStatus::kComputed);
   EXPECT_EQ(rows[1].status, CalcStatus::kInputError);
   EXPECT_THAT(rows[1].messages,
@@ -96,25 +96,25 @@ TEST(Sweep, TellsProblemsThatNoSweptValueMendsFromThoseItDoes) {
   base.data.Field(field::pC).text = "5000";
   base.data.Field(field::h2).text = "0.5";
   // I comes from the sweep; pC and the dimension order stay wrong for every value.
-  EXPECT_EQ(FixedInputProblems(base, Spec("I=1:2:2")).size(), 2u);
+  EXPECT_EQ(FixedInputProblems(base, Plan("I=1:2:2")).size(), 2u);
   // Sweeping a dimension may mend the order.
-  const InputProblems fixed = FixedInputProblems(base, Spec("h2=0.1:0.2:2"));
+  const InputProblems fixed = FixedInputProblems(base, Plan("h2=0.1:0.2:2"));
   ASSERT_EQ(fixed.size(), 2u);
   EXPECT_EQ(fixed[0].field, field::pC);
   EXPECT_EQ(fixed[1].field, field::I);
-  EXPECT_THAT(FixedInputProblems(WorkedExample(), Spec("I=1:9999:2")), IsEmpty());
+  EXPECT_THAT(FixedInputProblems(WorkedExample(), Plan("I=1:9999:2")), IsEmpty());
 }
 
 TEST(SweepWriters, WriteComputedAndFailedRows) {
-  const SweepSpec spec = Spec("I=3000:5000:2");
-  const std::vector<SweepRow> rows = Rows(WorkedExample(), spec, 1);
+  const SweepPlan plan = Plan("I=3000:5000:2");
+  const std::vector<SweepRow> rows = Rows(WorkedExample(), plan, 1);
 
-  SweepTableWriter table(spec, ContactMode::TAK);
+  SweepTableWriter table(plan, ContactMode::TAK);
   EXPECT_EQ(table.Head(), "I                max T [K]  contact T [K]  passes\n");
   EXPECT_EQ(table.Row(rows[0]), "3000                 382.2         382.33       6\n");
   EXPECT_THAT(table.Row(rows[1]), HasSubstr("5000             input error: --sweep: I = "));
 
-  SweepCsvWriter csv(spec, ContactMode::TAK);
+  SweepCsvWriter csv(plan, ContactMode::TAK);
   EXPECT_EQ(csv.Head(), "I,maxTemperature,contactTemperature,passes,status,message\n");
   EXPECT_THAT(csv.Row(rows[0]), ::testing::StartsWith("3000,382.16"));
   EXPECT_THAT(csv.Row(rows[0]), ::testing::EndsWith(",6,\"computed\",\n"));
@@ -122,7 +122,7 @@ TEST(SweepWriters, WriteComputedAndFailedRows) {
             "5000,,,,\"input error\",\"--sweep: I = \"\"5000\"\" is out of range (current of the "
             "path, accepted 1 to 4000 A)\"\n");
 
-  SweepJsonWriter json(spec, ContactMode::TAK);
+  SweepJsonWriter json(plan, ContactMode::TAK);
   std::string document = json.Head();
   for (const SweepRow& row : rows) document += json.Row(row);
   document += json.Tail(2);

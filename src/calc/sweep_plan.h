@@ -12,7 +12,7 @@ inline constexpr long long kMaxSweepCount = 100'000'000;
 
 // SYMBOL=FROM:TO:N: N values from FROM to TO, evenly or logarithmically
 // spaced, both ends included.
-struct SweepSpec {
+struct SweepPlan {
   int field = 0;
   std::string option;  // the option as given, for messages
   double from = 0;
@@ -21,23 +21,23 @@ struct SweepSpec {
   bool logarithmic = false;
 };
 
-struct SweepSpecReading {
-  std::optional<SweepSpec> spec;
+struct SweepPlanReading {
+  std::optional<SweepPlan> plan;
   std::optional<InputProblem> problem;
 };
 
 // Reads the argument of --sweep (or of --sweep-log when `logarithmic`).
 // FROM and TO are read by the rule of the entries; N lies in
 // 1..kMaxSweepCount; a logarithmic sweep needs positive ends.
-SweepSpecReading ReadSweepSpec(std::string_view argument, bool logarithmic);
+SweepPlanReading ReadSweepPlan(std::string_view argument, bool logarithmic);
 
 // Value `index` (0 .. count - 1) of the sweep, the ends exactly.
-double SweepValue(const SweepSpec& spec, long long index);
+double SweepValue(const SweepPlan& plan, long long index);
 
 // The entry text of that value: its shortest round-trip form, or, where
 // that is longer than an entry may be, the nearest value with fewer digits
 // that fits.
-std::string SweepText(const SweepSpec& spec, long long index);
+std::string SweepText(const SweepPlan& plan, long long index);
 
 // The text an entry would be given for `value`.
 std::string EntryTextFor(double value);

@@ -1,4 +1,4 @@
-#include "calc/sweep_spec.h"
+#include "calc/sweep_plan.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,25 +12,25 @@ namespace {
 
 using ::testing::HasSubstr;
 
-TEST(SweepSpec, ReadsSymbolEndsAndCount) {
-  const SweepSpecReading reading = ReadSweepSpec("I=1000:3000:21", false);
-  ASSERT_TRUE(reading.spec);
+TEST(SweepPlan, ReadsSymbolEndsAndCount) {
+  const SweepPlanReading reading = ReadSweepPlan("I=1000:3000:21", false);
+  ASSERT_TRUE(reading.plan);
   EXPECT_FALSE(reading.problem);
-  EXPECT_EQ(reading.spec->field, field::I);
-  EXPECT_EQ(reading.spec->from, 1000);
-  EXPECT_EQ(reading.spec->to, 3000);
-  EXPECT_EQ(reading.spec->count, 21);
-  EXPECT_FALSE(reading.spec->logarithmic);
+  EXPECT_EQ(reading.plan->field, field::I);
+  EXPECT_EQ(reading.plan->from, 1000);
+  EXPECT_EQ(reading.plan->to, 3000);
+  EXPECT_EQ(reading.plan->count, 21);
+  EXPECT_FALSE(reading.plan->logarithmic);
 
-  const SweepSpecReading alias = ReadSweepSpec(" aB = 50e-4 : .001 : 1 ", true);
-  ASSERT_TRUE(alias.spec);
-  EXPECT_EQ(alias.spec->field, field::aB);
-  EXPECT_EQ(alias.spec->from, 0.005);
-  EXPECT_EQ(alias.spec->to, 0.001);
-  EXPECT_TRUE(alias.spec->logarithmic);
+  const SweepPlanReading alias = ReadSweepPlan(" aB = 50e-4 : .001 : 1 ", true);
+  ASSERT_TRUE(alias.plan);
+  EXPECT_EQ(alias.plan->field, field::aB);
+  EXPECT_EQ(alias.plan->from, 0.005);
+  EXPECT_EQ(alias.plan->to, 0.001);
+  EXPECT_TRUE(alias.plan->logarithmic);
 }
 
-TEST(SweepSpec, RefusesWhatCannotBeSwept) {
+TEST(SweepPlan, RefusesWhatCannotBeSwept) {
   const struct {
     std::string argument;
     bool logarithmic;
@@ -51,35 +51,35 @@ TEST(SweepSpec, RefusesWhatCannotBeSwept) {
       {"I=-1:-2:3", true, "needs FROM and TO above 0"},
   };
   for (const auto& c : cases) {
-    const SweepSpecReading reading = ReadSweepSpec(c.argument, c.logarithmic);
-    EXPECT_FALSE(reading.spec) << c.argument;
+    const SweepPlanReading reading = ReadSweepPlan(c.argument, c.logarithmic);
+    EXPECT_FALSE(reading.plan) << c.argument;
     ASSERT_TRUE(reading.problem) << c.argument;
     EXPECT_EQ(reading.problem->kind, InputProblem::Kind::kBadSweep);
     EXPECT_THAT(reading.problem->message, HasSubstr(c.message)) << c.argument;
   }
 }
 
-TEST(SweepSpec, SpacesValuesEvenlyOrLogarithmicallyWithExactEnds) {
-  SweepSpec linear{field::I, "", 1000, 3000, 5, false};
+TEST(SweepPlan, SpacesValuesEvenlyOrLogarithmicallyWithExactEnds) {
+  SweepPlan linear{field::I, "", 1000, 3000, 5, false};
   EXPECT_EQ(SweepText(linear, 0), "1000");
   EXPECT_EQ(SweepText(linear, 1), "1500");
   EXPECT_EQ(SweepText(linear, 2), "2000");
   EXPECT_EQ(SweepText(linear, 4), "3000");
 
-  SweepSpec logarithmic{field::F, "", 10, 1000, 3, true};
+  SweepPlan logarithmic{field::F, "", 10, 1000, 3, true};
   EXPECT_EQ(SweepValue(logarithmic, 0), 10);
   EXPECT_NEAR(SweepValue(logarithmic, 1), 100, 1e-12);
   EXPECT_EQ(SweepValue(logarithmic, 2), 1000);
 
-  SweepSpec descending{field::h3, "", 0.3, 0.1, 3, false};
+  SweepPlan descending{field::h3, "", 0.3, 0.1, 3, false};
   EXPECT_EQ(SweepText(descending, 1), "0.2");
   EXPECT_EQ(SweepValue(descending, 2), 0.1);
 
-  SweepSpec single{field::I, "", 1234, 5678, 1, false};
+  SweepPlan single{field::I, "", 1234, 5678, 1, false};
   EXPECT_EQ(SweepValue(single, 0), 1234);
 }
 
-TEST(SweepSpec, GivesEntryTextsThatFitTheFormAndReadBackClose) {
+TEST(SweepPlan, GivesEntryTextsThatFitTheFormAndReadBackClose) {
   const double values[] = {0.30000000000000004, 1.7500000000000002e-08, 0.1234567890123456,
                            1.0 / 3.0,           123456789.123456789,    -2.0 / 3.0e7};
   for (double value : values) {
