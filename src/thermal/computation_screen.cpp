@@ -10,7 +10,7 @@ namespace kalidrox {
 namespace {
 
 constexpr std::uint8_t kEsc = 27;
-constexpr int kEndPromptLength = 35;
+constexpr PcText kEndQuestion = " Koniec programu KALIDROX ?..(T/N) "_pc;
 // Bells written back to back sound as one on a terminal.
 constexpr int kBeepGapMs = 150;
 
@@ -72,8 +72,8 @@ void PollComputationKeyboard(Console& console, std::uint8_t& rememberedKey) {
 
   const int column = console.CursorColumn();
   const int row = console.CursorRow();
-  if (AskYesNo(console, " Koniec programu KALIDROX ?..(T/N) "_pc)) EndProgram(console);
-  RestoreBottomLine(console, kEndPromptLength);
+  if (AskYesNo(console, kEndQuestion)) EndProgram(console);
+  RestoreBottomLine(console, static_cast<int>(kEndQuestion.size()));
   console.MoveTo(column, row);
   rememberedKey = 0;
 }
