@@ -1,6 +1,6 @@
 #include "calc/screen_figures.h"
 
-#include "shell/real_to_text.h"
+#include "shell/format/real_to_text.h"
 
 namespace kalidrox {
 

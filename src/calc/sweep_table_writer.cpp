@@ -1,5 +1,5 @@
 #include "calc/sweep_reports.h"
-#include "shell/real_to_text.h"
+#include "shell/format/real_to_text.h"
 
 namespace kalidrox {
 namespace {

@@ -1,10 +1,10 @@
 #include "shell/main_cycle.h"
 
-#include "config/configuration_analysis.h"
-#include "input/data_form.h"
-#include "input/field_editor.h"
-#include "shell/end_program.h"
-#include "shell/run_date_stamp.h"
+#include "config/screens/configuration_drawing.h"
+#include "input/screens/data_form.h"
+#include "input/screens/field_editor.h"
+#include "shell/console/end_program.h"
+#include "shell/format/run_date_stamp.h"
 #include "shell/title_screen.h"
 #include "shell/work_menu.h"
 
@@ -36,7 +36,7 @@ void StartUp(ProgramState& state, const CalendarDate& today) {
 
 void MainCycle(ProgramState& state) {
   for (;;) {
-    ShowTitleScreen(state);
+    ShowTitleScreen(state.console);
     ResetDataSet(state.data);
     DataStage(state);
     WorkMenu(state);
@@ -44,10 +44,10 @@ void MainCycle(ProgramState& state) {
 }
 
 void DataStage(ProgramState& state) {
-  DrawDataForm(state);
-  EditDataSet(state);
+  DrawDataForm(state.console, state.data, state.runDateStamp);
+  EditDataSet(state.console, state.data, state.runDateStamp);
   ConvertEntries(state.data);
-  AnalyseConfiguration(state);
+  AnalyseConfiguration(state.console, state.data);
 }
 
 }  // namespace kalidrox

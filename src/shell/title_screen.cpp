@@ -4,6 +4,6 @@ namespace kalidrox {
 
 // The title screen and its introduction are not built yet: the cycle goes
 // straight on to the data.
-void ShowTitleScreen(ProgramState&) {}
+void ShowTitleScreen(Console&) {}
 
 }  // namespace kalidrox

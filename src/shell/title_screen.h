@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/program_state.h"
+#include "shell/console/console.h"
 
 namespace kalidrox {
 
 // The title screen with its introduction; returns when the user chooses to
 // go on to the program.
-void ShowTitleScreen(ProgramState& state);
+void ShowTitleScreen(Console& console);
 
 }  // namespace kalidrox

@@ -1,9 +1,10 @@
 #include "shell/work_menu.h"
 
-#include "results/results_screen.h"
-#include "shell/bottom_line.h"
+#include "results/screens/profile_chart.h"
+#include "results/screens/results_table.h"
+#include "shell/console/bottom_line.h"
 #include "shell/main_cycle.h"
-#include "thermal/run_computation.h"
+#include "thermal/screens/run_computation.h"
 
 namespace kalidrox {
 namespace {
@@ -30,8 +31,8 @@ void DrawMenuBar(Console& console) {
 void Compute(ProgramState& state) {
   if (RunComputation(state.console, state.data, state.results, state.runDateStamp,
                      state.rememberedKey)) {
-    ShowProfileChart(state);
-    ShowResultsTable(state);
+    ShowProfileChart(state.console, state.data, state.results, state.runDateStamp);
+    ShowResultsTable(state.console, state.data, state.results);
   }
 }
 

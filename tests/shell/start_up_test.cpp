@@ -2,9 +2,9 @@
 
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
-#include "shell/end_program.h"
+#include "shell/console/end_program.h"
 #include "shell/main_cycle.h"
-#include "shell/run_date_stamp.h"
+#include "shell/format/run_date_stamp.h"
 
 namespace kalidrox {
 namespace {

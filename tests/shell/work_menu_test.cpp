@@ -5,9 +5,9 @@
 #include "platform/pc_keyboard.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
-#include "shell/end_program.h"
+#include "shell/console/end_program.h"
 #include "shell/main_cycle.h"
-#include "shell/real_to_text.h"
+#include "shell/format/real_to_text.h"
 
 namespace kalidrox {
 namespace {

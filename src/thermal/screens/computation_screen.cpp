@@ -1,0 +1,99 @@
+#include "thermal/screens/computation_screen.h"
+
+#include "shell/console/bottom_line.h"
+#include "shell/console/date_box.h"
+#include "shell/console/end_program.h"
+#include "shell/format/real_to_text.h"
+
+namespace kalidrox {
+
+namespace {
+
+constexpr std::uint8_t kEsc = 27;
+constexpr PcText kEndQuestion = " Koniec programu KALIDROX ?..(T/N) "_pc;
+// Bells written back to back sound as one on a terminal.
+constexpr int kBeepGapMs = 150;
+
+void ShowValue(Console& console, PcText label, double value) {
+  console.MoveTo(35, 13);
+  console.Write(label);
+  console.Write(PcText::Bytes(RealToText(value, 8, 1)));
+}
+
+}  // namespace
+
+void DrawComputationScreen(Console& console, std::string_view runDateStamp) {
+  console.SetWindow(1, 1, kScreenColumns, kScreenRows);
+  console.ClearWindow();
+
+  console.MoveTo(1, 1);
+  console.WriteChar(U'╒'_pc);
+  console.WriteRepeated(U'═'_pc, 28);
+  console.Set(AttrInverse);
+  console.Write(" O B L I C Z E N I A "_pc);
+  console.Set(AttrNormal);
+  console.WriteRepeated(U'═'_pc, 29);
+  console.WriteChar(U'╕'_pc);
+  for (int row = 2; row <= 24; ++row) {
+    console.MoveTo(1, row);
+    console.WriteChar(U'│'_pc);
+    console.MoveTo(kScreenColumns, row);
+    console.WriteChar(U'│'_pc);
+  }
+  console.MoveTo(1, 25);
+  console.WriteChar(U'╘'_pc);
+  console.WriteRepeated(U'═'_pc, 42);
+
+  DateBox(console, runDateStamp);
+  console.MoveTo(43, 25);
+  console.WriteRepeated(U'═'_pc, 26);
+  console.WriteChar(U'╧'_pc);
+  console.WriteRepeated(U'═'_pc, 10);
+  // The last cell of the screen, written without scrolling.
+  console.WriteCellInPlace(U'╛'_pc, AttrNormal);
+
+  console.SetWindow(1, 1, kScreenColumns, kScreenRows);
+  console.MoveTo(3, 24);
+  console.Write("Zaczekaj ..."_pc);
+}
+
+void DrawValueBox(Console& console) {
+  console.MoveTo(33, 12);
+  console.Write("┌──────────────┐"_pc);
+  console.MoveTo(33, 13);
+  console.Write("│              │"_pc);
+  console.MoveTo(33, 14);
+  console.Write("└──────────────┘"_pc);
+}
+
+void PollComputationKeyboard(Console& console, std::uint8_t& rememberedKey) {
+  while (console.KeyWaiting()) rememberedKey = console.ReadKeyChar();
+  if (rememberedKey != kEsc) return;
+
+  const int column = console.CursorColumn();
+  const int row = console.CursorRow();
+  if (AskYesNo(console, kEndQuestion)) EndProgram(console);
+  RestoreBottomLine(console, static_cast<int>(kEndQuestion.size()));
+  console.MoveTo(column, row);
+  rememberedKey = 0;
+}
+
+void ComputationScreen::ShowCentreTemperature(double centreTemperature) {
+  ShowValue(console_, "Tz="_pc, centreTemperature);
+}
+
+void ComputationScreen::PollKeyboard() { PollComputationKeyboard(console_, rememberedKey_); }
+
+void ComputationScreen::ShowProfileValue(double temperature) {
+  ShowValue(console_, "T ="_pc, temperature);
+}
+
+void ComputationScreen::SignalEnd() {
+  console_.Bell();
+  console_.Delay(kBeepGapMs);
+  console_.Bell();
+  console_.Delay(kBeepGapMs);
+  console_.Bell();
+}
+
+}  // namespace kalidrox

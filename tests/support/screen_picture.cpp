@@ -1,0 +1,59 @@
+#include "support/screen_picture.h"
+
+#include <algorithm>
+
+#include "platform/screen_text.h"
+
+namespace kalidrox::support {
+
+char AttributeLetter(std::uint8_t attribute) {
+  switch (attribute) {
+    case 2:
+      return 'n';
+    case 10:
+      return 'b';
+    case 130:
+      return 'k';
+    case 138:
+      return 'K';
+    case 112:
+      return 'i';
+    case kStartupAttribute:
+      return '.';
+    default:
+      return '?';
+  }
+}
+
+std::string TextPicture(const ScreenBuffer& screen) { return ScreenText(screen); }
+
+std::string AttributePicture(const ScreenBuffer& screen) {
+  std::string picture;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::string line;
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      line += AttributeLetter(screen.At(column, row).attribute);
+    }
+    line.erase(std::max<std::size_t>(line.find_last_not_of('n') + 1, 1));
+    picture += line;
+    picture += '\n';
+  }
+  return picture;
+}
+
+std::string Picture(std::string_view raw) {
+  if (raw.starts_with('\n')) raw.remove_prefix(1);
+  std::string picture;
+  while (!raw.empty()) {
+    const std::size_t end = raw.find('\n');
+    std::string line(raw.substr(0, end));
+    line.erase(line.find_last_not_of(' ') + 1);
+    picture += line;
+    picture += '\n';
+    if (end == std::string_view::npos) break;
+    raw.remove_prefix(end + 1);
+  }
+  return picture;
+}
+
+}  // namespace kalidrox::support
