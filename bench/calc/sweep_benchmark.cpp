@@ -31,7 +31,7 @@ void BM_Sweep(benchmark::State& state) {
   for (auto _ : state) {
     long long computed = 0;
     RunSweep(base, plan, threads,
-             [&](const SweepRow& row) { computed += row.status == CalcStatus::kComputed ? 1 : 0; });
+             [&](const SweepRow& row) { computed += row.status == CalcStatus::Computed ? 1 : 0; });
     benchmark::DoNotOptimize(computed);
   }
   state.SetItemsProcessed(state.iterations() * kSweepValues);

@@ -10,14 +10,14 @@ namespace {
 constexpr char kBell = 7;
 }  // namespace
 
-StandardStreams::StandardStreams(int input_fd, int output_fd)
-    : input_fd_(input_fd), output_fd_(output_fd) {}
+StandardStreams::StandardStreams(int inputFd, int outputFd)
+    : inputFd_(inputFd), outputFd_(outputFd) {}
 
 std::optional<unsigned char> StandardStreams::ReadChar() {
   unsigned char byte = 0;
   ssize_t got = 0;
   do {
-    got = read(input_fd_, &byte, 1);
+    got = read(inputFd_, &byte, 1);
   } while (got < 0 && errno == EINTR);
   // A read error (a terminal that hung up, a closed descriptor) ends the
   // input just like its end would; waiting on would spin for ever.
@@ -28,7 +28,7 @@ std::optional<unsigned char> StandardStreams::ReadChar() {
 void StandardStreams::Bell() {
   ssize_t written = 0;
   do {
-    written = write(output_fd_, &kBell, 1);
+    written = write(outputFd_, &kBell, 1);
   } while (written < 0 && errno == EINTR);
 }
 

@@ -12,14 +12,14 @@ namespace kalidrox {
 // Linux terminal ends a typed line with a line feed alone.
 class StandardStreams : public KeyChannel {
  public:
-  StandardStreams(int input_fd, int output_fd);
+  StandardStreams(int inputFd, int outputFd);
 
   std::optional<unsigned char> ReadChar() override;
   void Bell() override;
 
  private:
-  int input_fd_;
-  int output_fd_;
+  int inputFd_;
+  int outputFd_;
 };
 
 }  // namespace kalidrox

@@ -37,12 +37,12 @@ std::optional<InputProblem> ApplyEntry(CalcInput& input, std::string_view symbol
   if (symbol == kContactSymbol) {
     const std::optional<ContactMode> contact = ReadContact(text);
     if (!contact) {
-      return Problem(Kind::kBadContact, 0, origin,
+      return Problem(Kind::BadContact, 0, origin,
                      Assignment(symbol, text) +
                          ": expected TAK (a contact in the centre) or NIE (no contact)");
     }
     if (!allowRepeat && input.contactOrigin.IsGiven()) {
-      return Problem(Kind::kRepeatedSymbol, 0, origin,
+      return Problem(Kind::RepeatedSymbol, 0, origin,
                      "contact is given again (first on " + input.contactOrigin.Describe() + ")");
     }
     input.data.contact = *contact;
@@ -58,18 +58,18 @@ std::optional<InputProblem> ApplyEntry(CalcInput& input, std::string_view symbol
     } else {
       what += " (see kalidrox-calc --help for the symbols)";
     }
-    return Problem(Kind::kUnknownSymbol, 0, origin, what);
+    return Problem(Kind::UnknownSymbol, 0, origin, what);
   }
   const std::string_view name = input.data.Field(field).symbol;
   if (text.size() > kMaxEntryLength) {
     input.refused[static_cast<std::size_t>(field - 1)] = true;
-    return Problem(Kind::kTextTooLong, field, origin,
+    return Problem(Kind::TextTooLong, field, origin,
                    Assignment(name, text) + ": the text has " + std::to_string(text.size()) +
                        " characters, at most " + std::to_string(kMaxEntryLength) + " are accepted");
   }
   EntryOrigin& previous = input.origins[static_cast<std::size_t>(field - 1)];
   if (!allowRepeat && previous.IsGiven()) {
-    return Problem(Kind::kRepeatedSymbol, field, origin,
+    return Problem(Kind::RepeatedSymbol, field, origin,
                    std::string(name) + " is given again (first on " + previous.Describe() + ")");
   }
   input.data.Field(field).text = std::string(text);

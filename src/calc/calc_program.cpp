@@ -28,7 +28,7 @@ void LimitProblems(InputProblems& problems) {
   const std::size_t more = problems.size() - kShownProblems;
   problems.resize(kShownProblems);
   problems.push_back(
-      {InputProblem::Kind::kMoreProblems, 0, "... and " + std::to_string(more) + " more problems"});
+      {InputProblem::Kind::MoreProblems, 0, "... and " + std::to_string(more) + " more problems"});
 }
 
 // The entries of the data file and of --set; the problems of reading them.
@@ -44,7 +44,7 @@ InputProblems ReadEntries(const CalcOptions& options, std::FILE* in, CalcInput& 
     const EntryOrigin origin{{}, 0, "--set " + QuoteForMessage(assignment)};
     std::string_view symbol, text;
     if (!SplitAssignment(assignment, symbol, text)) {
-      problems.push_back({InputProblem::Kind::kNoEqualsSign, 0,
+      problems.push_back({InputProblem::Kind::NoEqualsSign, 0,
                           origin.Describe() + ": expected SYMBOL=TEXT, for example I=2500"});
     } else if (auto problem = ApplyEntry(input, symbol, text, origin, true)) {
       problems.push_back(std::move(*problem));
@@ -55,13 +55,13 @@ InputProblems ReadEntries(const CalcOptions& options, std::FILE* in, CalcInput& 
 
 int ReportRefusal(const CalcInput& input, Calculation run, const CalcOptions& options,
                   std::FILE* out, std::FILE* err) {
-  run.status = CalcStatus::kInputError;
+  run.status = CalcStatus::InputError;
   run.configuration.reset();
   LimitProblems(run.problems);
   for (const InputProblem& problem : run.problems)
     Write(err, "kalidrox-calc: " + problem.message + "\n");
   Write(err, "kalidrox-calc: nothing computed\n");
-  if (options.format == OutputFormat::kJson) Write(out, JsonText(RunJson(input, run)) + "\n");
+  if (options.format == OutputFormat::Json) Write(out, JsonText(RunJson(input, run)) + "\n");
   return ExitStatusOf(run.status);
 }
 
@@ -75,16 +75,16 @@ int RunSingle(const CalcInput& input, InputProblems problems, bool unreadable,
     return ReportRefusal(input, std::move(run), options, out, err);
   }
   SolveCalculation(run, true);
-  if (run.status != CalcStatus::kComputed) Write(err, "kalidrox-calc: " + run.failure + "\n");
+  if (run.status != CalcStatus::Computed) Write(err, "kalidrox-calc: " + run.failure + "\n");
   switch (options.format) {
-    case OutputFormat::kJson:
+    case OutputFormat::Json:
       Write(out, JsonText(RunJson(input, run)) + "\n");
       break;
-    case OutputFormat::kCsv:
-      if (run.status == CalcStatus::kComputed) Write(out, ProfileCsv(run));
+    case OutputFormat::Csv:
+      if (run.status == CalcStatus::Computed) Write(out, ProfileCsv(run));
       break;
-    case OutputFormat::kReport:
-      if (run.status == CalcStatus::kComputed) Write(out, ReportText(run));
+    case OutputFormat::Report:
+      if (run.status == CalcStatus::Computed) Write(out, ReportText(run));
       break;
   }
   return ExitStatusOf(run.status);
@@ -93,11 +93,11 @@ int RunSingle(const CalcInput& input, InputProblems problems, bool unreadable,
 std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format, const SweepPlan& plan,
                                              ContactMode contact) {
   switch (format) {
-    case OutputFormat::kCsv:
+    case OutputFormat::Csv:
       return std::make_unique<SweepCsvWriter>(plan, contact);
-    case OutputFormat::kJson:
+    case OutputFormat::Json:
       return std::make_unique<SweepJsonWriter>(plan, contact);
-    case OutputFormat::kReport:
+    case OutputFormat::Report:
       break;
   }
   return std::make_unique<SweepTableWriter>(plan, contact);

@@ -38,12 +38,12 @@ std::string FailureText(SolverOutcome outcome, long long passes) {
 
 int ExitStatusOf(CalcStatus status) {
   switch (status) {
-    case CalcStatus::kComputed:
+    case CalcStatus::Computed:
       return 0;
-    case CalcStatus::kInputError:
+    case CalcStatus::InputError:
       return 2;
-    case CalcStatus::kNonFinite:
-    case CalcStatus::kPassCap:
+    case CalcStatus::NonFinite:
+    case CalcStatus::PassCap:
       return 3;
   }
   return 3;
@@ -51,13 +51,13 @@ int ExitStatusOf(CalcStatus status) {
 
 const char* StatusName(CalcStatus status) {
   switch (status) {
-    case CalcStatus::kComputed:
+    case CalcStatus::Computed:
       return "computed";
-    case CalcStatus::kInputError:
+    case CalcStatus::InputError:
       return "input error";
-    case CalcStatus::kNonFinite:
+    case CalcStatus::NonFinite:
       return "overflow";
-    case CalcStatus::kPassCap:
+    case CalcStatus::PassCap:
       return "pass cap";
   }
   return "overflow";
@@ -85,16 +85,16 @@ void SolveCalculation(Calculation& run, bool recordPasses, long long passCap) {
   run.passes = report.passes;
   switch (report.outcome) {
     case SolverOutcome::Converged:
-      run.status = CalcStatus::kComputed;
+      run.status = CalcStatus::Computed;
       break;
     case SolverOutcome::NonFinite:
-      run.status = CalcStatus::kNonFinite;
+      run.status = CalcStatus::NonFinite;
       break;
     case SolverOutcome::PassCapReached:
-      run.status = CalcStatus::kPassCap;
+      run.status = CalcStatus::PassCap;
       break;
   }
-  if (run.status != CalcStatus::kComputed) run.failure = FailureText(report.outcome, run.passes);
+  if (run.status != CalcStatus::Computed) run.failure = FailureText(report.outcome, run.passes);
 }
 
 Calculation Calculate(const CalcInput& input, bool recordPasses) {

@@ -11,7 +11,7 @@
 
 namespace kalidrox {
 
-enum class CalcStatus { kComputed, kInputError, kNonFinite, kPassCap };
+enum class CalcStatus { Computed, InputError, NonFinite, PassCap };
 
 // 0 computed, 2 refused input, 3 overflow or pass cap.
 int ExitStatusOf(CalcStatus status);
@@ -26,7 +26,7 @@ struct Calculation {
   DataSetCheck check;
   InputProblems problems;                             // why the input was refused
   std::optional<ConfigurationVariant> configuration;  // once the check passed
-  CalcStatus status = CalcStatus::kInputError;
+  CalcStatus status = CalcStatus::InputError;
   long long passes = 0;
   std::vector<double> passStartTemperatures;  // the Tz each pass started from
   ResultSet results;                          // valid when computed
@@ -34,7 +34,7 @@ struct Calculation {
 };
 
 // The check, the conversion and, once the check has passed, the
-// configuration; the status stays kInputError until the solver has run.
+// configuration; the status stays InputError until the solver has run.
 Calculation PrepareCalculation(const CalcInput& input);
 
 // Runs the solver on data that passed the check. The per-pass temperatures

@@ -65,9 +65,9 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     result.error = err.str().empty() ? std::string() : "kalidrox-calc: " + err.str();
     return result;
   }
-  options.format = format == "csv"    ? OutputFormat::kCsv
-                   : format == "json" ? OutputFormat::kJson
-                                      : OutputFormat::kReport;
+  options.format = format == "csv"    ? OutputFormat::Csv
+                   : format == "json" ? OutputFormat::Json
+                                      : OutputFormat::Report;
   if (linear->count() > 0) options.sweep = sweep;
   if (logarithmic->count() > 0) {
     options.sweep = sweepLog;

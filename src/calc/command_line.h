@@ -6,11 +6,11 @@
 
 namespace kalidrox {
 
-enum class OutputFormat { kReport, kCsv, kJson };
+enum class OutputFormat { Report, Csv, Json };
 
 struct CalcOptions {
   std::string dataFile;  // "-" for standard input
-  OutputFormat format = OutputFormat::kReport;
+  OutputFormat format = OutputFormat::Report;
   std::vector<std::string> sets;  // SYMBOL=TEXT, in the order given
   std::optional<std::string> sweep;
   bool sweepLogarithmic = false;

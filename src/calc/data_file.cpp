@@ -30,7 +30,7 @@ InputProblems ReadDataFileLines(std::string_view content, const std::string& fil
     const EntryOrigin origin{fileName, number, {}};
     std::string_view symbol, text;
     if (!SplitAssignment(line, symbol, text)) {
-      problems.push_back({InputProblem::Kind::kNoEqualsSign, 0,
+      problems.push_back({InputProblem::Kind::NoEqualsSign, 0,
                           origin.Describe() + ": expected `symbol = text`, found " +
                               QuoteForMessage(TrimBlanks(line))});
       continue;

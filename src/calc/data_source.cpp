@@ -9,7 +9,7 @@ namespace kalidrox {
 namespace {
 
 InputProblem Unreadable(const std::string& name, int error) {
-  return {InputProblem::Kind::kUnreadableFile, 0,
+  return {InputProblem::Kind::UnreadableFile, 0,
           "cannot read the data file " + name + ": " + std::strerror(error)};
 }
 
@@ -20,7 +20,7 @@ DataSource ReadAll(std::FILE* file, const std::string& name) {
   while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
     if (source.content.size() + count > kMaxDataFileBytes) {
       source.content.clear();
-      source.problem = InputProblem{InputProblem::Kind::kFileTooLarge, 0,
+      source.problem = InputProblem{InputProblem::Kind::FileTooLarge, 0,
                                     "the data file " + name + " is larger than " +
                                         std::to_string(kMaxDataFileBytes) + " bytes"};
       return source;

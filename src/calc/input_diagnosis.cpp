@@ -25,18 +25,18 @@ std::optional<InputProblem> ProblemOfField(const CalcInput& input, int number) {
     if (input.refused[static_cast<std::size_t>(number - 1)]) return std::nullopt;
     std::string what = symbol + " is missing " + Accepted(number);
     if (field.contactOnly) what += "; it is needed with contact = TAK";
-    return InputProblem{Kind::kMissing, number, where + what};
+    return InputProblem{Kind::Missing, number, where + what};
   }
   const std::string assignment = symbol + " = " + QuoteForMessage(field.text);
   const TextToRealResult reading = TextToReal(field.text);
   if (!reading.valid) {
     std::string what = assignment + " is not a number " + Accepted(number);
     if (field.text.find(',') != std::string::npos) what += "; the decimal separator is a point";
-    return InputProblem{Kind::kNotANumber, number, where + what};
+    return InputProblem{Kind::NotANumber, number, where + what};
   }
   const double v = reading.value;
   if (v <= 0 || v < field.lower || v > field.upper) {
-    return InputProblem{Kind::kOutOfRange, number,
+    return InputProblem{Kind::OutOfRange, number,
                         where + assignment + " is out of range " + Accepted(number)};
   }
   return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<InputProblem> DimensionOrderProblem(const CalcInput& input) {
   }
   const double h1 = values[0], h2 = values[1], h3 = values[2];
   if (!(h2 < h1 || h3 < h1 || h3 < h2)) return std::nullopt;
-  return InputProblem{InputProblem::Kind::kDimensionOrder, 0,
+  return InputProblem{InputProblem::Kind::DimensionOrder, 0,
                       "the dimensions must satisfy h1 <= h2 <= h3, found " + listing};
 }
 

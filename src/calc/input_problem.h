@@ -9,19 +9,19 @@ namespace kalidrox {
 // where it came from, the symbol, the text and what would be accepted.
 struct InputProblem {
   enum class Kind {
-    kUnreadableFile,
-    kFileTooLarge,
-    kNoEqualsSign,
-    kUnknownSymbol,
-    kRepeatedSymbol,
-    kTextTooLong,
-    kBadContact,
-    kMissing,
-    kNotANumber,
-    kOutOfRange,
-    kDimensionOrder,
-    kBadSweep,
-    kMoreProblems,  // stands for the problems left out of a long list
+    UnreadableFile,
+    FileTooLarge,
+    NoEqualsSign,
+    UnknownSymbol,
+    RepeatedSymbol,
+    TextTooLong,
+    BadContact,
+    Missing,
+    NotANumber,
+    OutOfRange,
+    DimensionOrder,
+    BadSweep,
+    MoreProblems,  // stands for the problems left out of a long list
   };
 
   Kind kind;

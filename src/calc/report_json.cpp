@@ -101,10 +101,10 @@ Json RunJson(const CalcInput& input, const Calculation& run) {
   } else {
     report["configuration"] = nullptr;
   }
-  if (run.status == CalcStatus::kInputError) return report;
+  if (run.status == CalcStatus::InputError) return report;
   report["passes"] = run.passes;
   report["passStartTemperatures"] = run.passStartTemperatures;
-  if (run.status != CalcStatus::kComputed) return report;
+  if (run.status != CalcStatus::Computed) return report;
   return ResultsJson(run, std::move(report));
 }
 

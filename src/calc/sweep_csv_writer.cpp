@@ -24,14 +24,14 @@ std::string SweepCsvWriter::Head() const {
 
 std::string SweepCsvWriter::Row(const SweepRow& row) {
   std::string line = ShortestText(row.value) + ",";
-  if (row.status == CalcStatus::kComputed) {
+  if (row.status == CalcStatus::Computed) {
     const double headline =
         contact_ == ContactMode::TAK ? row.contactTemperature : row.centreTemperature;
     line += ShortestText(row.maxTemperature) + "," + ShortestText(headline) + "," +
             std::to_string(row.passes) + ",";
   } else {
     line += ",,";
-    line += row.status == CalcStatus::kInputError ? "" : std::to_string(row.passes);
+    line += row.status == CalcStatus::InputError ? "" : std::to_string(row.passes);
     line += ",";
   }
   line += QuotedField(StatusName(row.status)) + ",";

@@ -29,7 +29,7 @@ std::string SweepJsonWriter::Row(const SweepRow& row) {
       {"exitStatus", ExitStatusOf(row.status)},
       {"passes", row.passes},
   };
-  if (row.status == CalcStatus::kComputed) {
+  if (row.status == CalcStatus::Computed) {
     json["maxTemperature"] = row.maxTemperature;
     json["centreTemperature"] = row.centreTemperature;
     if (contact_ == ContactMode::TAK) {

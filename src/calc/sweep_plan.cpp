@@ -13,7 +13,7 @@ namespace kalidrox {
 namespace {
 
 SweepPlanReading Refused(const std::string& option, const std::string& what) {
-  return {std::nullopt, InputProblem{InputProblem::Kind::kBadSweep, 0, option + ": " + what}};
+  return {std::nullopt, InputProblem{InputProblem::Kind::BadSweep, 0, option + ": " + what}};
 }
 
 std::optional<long long> ReadCount(std::string_view text) {

@@ -33,7 +33,7 @@ InputProblems FixedInputProblems(const CalcInput& base, const SweepPlan& plan) {
   for (InputProblem& problem : FindInputProblems(RowInput(base, plan, SweepText(plan, 0)))) {
     const bool swept =
         problem.field == plan.field ||
-        (problem.kind == InputProblem::Kind::kDimensionOrder && IsDimension(plan.field));
+        (problem.kind == InputProblem::Kind::DimensionOrder && IsDimension(plan.field));
     if (!swept) fixed.push_back(std::move(problem));
   }
   return fixed;
@@ -48,7 +48,7 @@ SweepRow RunSweepRow(const CalcInput& base, const SweepPlan& plan, long long ind
   row.passes = run.passes;
   for (const InputProblem& problem : run.problems) row.messages.push_back(problem.message);
   if (!run.failure.empty()) row.messages.push_back(run.failure);
-  if (run.status == CalcStatus::kComputed) {
+  if (run.status == CalcStatus::Computed) {
     row.maxTemperature = run.results.maxTemperature;
     row.centreTemperature = run.results.centreTemperature;
     if (run.data.contact == ContactMode::TAK) {

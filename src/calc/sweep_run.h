@@ -15,7 +15,7 @@ namespace kalidrox {
 struct SweepRow {
   std::string text;
   double value = 0;  // the text as the entry rule reads it
-  CalcStatus status = CalcStatus::kInputError;
+  CalcStatus status = CalcStatus::InputError;
   long long passes = 0;
   double maxTemperature = 0;
   double centreTemperature = 0;

@@ -29,7 +29,7 @@ std::string SweepTableWriter::Head() const {
 
 std::string SweepTableWriter::Row(const SweepRow& row) {
   std::string line = PadRight(row.text, 17);
-  if (row.status != CalcStatus::kComputed) {
+  if (row.status != CalcStatus::Computed) {
     line += StatusName(row.status);
     if (!row.messages.empty()) line += ": " + row.messages.front();
     return line + "\n";

@@ -15,7 +15,7 @@ class Host {
 
   // Makes the picture and the cursor (screen column and row) visible. The
   // console calls it before every wait, poll, delay and bell.
-  virtual void Show(const ScreenBuffer& screen, int cursor_column, int cursor_row) = 0;
+  virtual void Show(const ScreenBuffer& screen, int cursorColumn, int cursorRow) = 0;
   virtual void SetCursorShape(CursorShape shape) = 0;
 
   // Blocks until a key is pressed.

@@ -12,7 +12,7 @@ void ScriptedHost::PushText(std::string_view ascii) {
   for (char c : ascii) PushKey(KeyOfAscii(c));
 }
 
-void ScriptedHost::Show(const ScreenBuffer&, int, int) { ++show_count_; }
+void ScriptedHost::Show(const ScreenBuffer&, int, int) { ++showCount_; }
 
 void ScriptedHost::SetCursorShape(CursorShape shape) { shapes_.push_back(shape); }
 
@@ -25,18 +25,18 @@ Key ScriptedHost::WaitKey() {
 
 bool ScriptedHost::KeyWaiting() {
   if (script_.empty()) return false;
-  if (script_.front().idle_polls > 0) {
-    --script_.front().idle_polls;
+  if (script_.front().idlePolls > 0) {
+    --script_.front().idlePolls;
     return false;
   }
   return true;
 }
 
-void ScriptedHost::Bell() { bells_.push_back(elapsed_ms_); }
+void ScriptedHost::Bell() { bells_.push_back(elapsedMs_); }
 
 void ScriptedHost::Delay(int milliseconds) {
   delays_.push_back(milliseconds);
-  elapsed_ms_ += milliseconds;
+  elapsedMs_ += milliseconds;
 }
 
 }  // namespace kalidrox

@@ -30,9 +30,9 @@ class ScriptedHost : public Host {
   void PushText(std::string_view ascii);
   // The next key arrives only after KeyWaiting has answered false this many
   // more times (a key pressed while the program is busy).
-  void PushKeyAfterPolls(Key key, int idle_polls) { script_.push_back({key, idle_polls}); }
+  void PushKeyAfterPolls(Key key, int idlePolls) { script_.push_back({key, idlePolls}); }
 
-  void Show(const ScreenBuffer& screen, int cursor_column, int cursor_row) override;
+  void Show(const ScreenBuffer& screen, int cursorColumn, int cursorRow) override;
   void SetCursorShape(CursorShape shape) override;
   Key WaitKey() override;
   bool KeyWaiting() override;
@@ -42,7 +42,7 @@ class ScriptedHost : public Host {
   void Print(const ScreenBuffer& screen) override { printed_.push_back(screen); }
 
   std::size_t KeysLeft() const { return script_.size(); }
-  long long ElapsedMilliseconds() const { return elapsed_ms_; }
+  long long ElapsedMilliseconds() const { return elapsedMs_; }
   const std::vector<int>& Delays() const { return delays_; }
   // Virtual time of each bell.
   const std::vector<long long>& Bells() const { return bells_; }
@@ -51,21 +51,21 @@ class ScriptedHost : public Host {
     return shapes_.empty() ? CursorShape::Line : shapes_.back();
   }
   const std::vector<ScreenBuffer>& Printed() const { return printed_; }
-  int ShowCount() const { return show_count_; }
+  int ShowCount() const { return showCount_; }
 
  private:
   struct Entry {
     Key key;
-    int idle_polls;
+    int idlePolls;
   };
   CalendarDate today_;
   std::deque<Entry> script_;
-  long long elapsed_ms_ = 0;
+  long long elapsedMs_ = 0;
   std::vector<int> delays_;
   std::vector<long long> bells_;
   std::vector<CursorShape> shapes_;
   std::vector<ScreenBuffer> printed_;
-  int show_count_ = 0;
+  int showCount_ = 0;
 };
 
 }  // namespace kalidrox

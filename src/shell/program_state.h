@@ -11,7 +11,7 @@ namespace kalidrox {
 
 // What lives for the whole run and what the stages meet through.
 struct ProgramState {
-  explicit ProgramState(Console& console_in) : console(console_in) {}
+  explicit ProgramState(Console& consoleIn) : console(consoleIn) {}
 
   Console& console;
   DataSet data = MakeDataSet();

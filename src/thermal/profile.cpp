@@ -18,18 +18,18 @@ struct PointPlace {
 
 PointPlace PlaceOfPoint(const PathSolution& s, int j) {
   // The last point lies at x = h3 exactly, whatever (h3 / 50) * 50 gives.
-  if (j == kProfilePoints) return {StableProfile::kC, s.h3 - s.h2};
+  if (j == kProfilePoints) return {StableProfile::C, s.h3 - s.h2};
   const double x = (s.h3 / kIntervals) * (j - 1);
-  if (x >= s.h2) return {StableProfile::kC, x - s.h2};
-  if (x >= s.h1) return {StableProfile::kB, x - s.h1};
-  return {StableProfile::kA, x};
+  if (x >= s.h2) return {StableProfile::C, x - s.h2};
+  if (x >= s.h1) return {StableProfile::B, x - s.h1};
+  return {StableProfile::A, x};
 }
 
 double LiteralTemperature(const PathSolution& s, PointPlace place) {
   switch (place.stretch) {
-    case StableProfile::kC: return LiteralTemperatureInC(s, place.y);
-    case StableProfile::kB: return LiteralTemperatureInB(s, place.y);
-    case StableProfile::kA: break;
+    case StableProfile::C: return LiteralTemperatureInC(s, place.y);
+    case StableProfile::B: return LiteralTemperatureInB(s, place.y);
+    case StableProfile::A: break;
   }
   return LiteralTemperatureInA(s, place.y);
 }

@@ -15,9 +15,9 @@ StableProfile::StableProfile(const PathSolution& s) {
   for (int i = 0; i < 3; ++i) fade[i] = std::exp(-decay_[i] * length_[i]);
 
   // Outlet: T(h3) = Tc.
-  link[kC] = -fade[kC];
-  shift[kC] = s.outletTemperature - saturation_[kC];
-  for (int i = kB; i >= kA; --i) {
+  link[C] = -fade[C];
+  shift[C] = s.outletTemperature - saturation_[C];
+  for (int i = B; i >= A; --i) {
     const int j = i + 1;
     // At the joint, temperature and slope continue into stretch j.
     const double same = 1 + fade[j] * link[j];
@@ -29,9 +29,9 @@ StableProfile::StableProfile(const PathSolution& s) {
   }
 
   // Centre: slope -Q mA.
-  nearCoefficient_[kA] = (s.contactTerm + fade[kA] * shift[kA]) / (1 - fade[kA] * link[kA]);
-  farCoefficient_[kA] = link[kA] * nearCoefficient_[kA] + shift[kA];
-  for (int j = kB; j <= kC; ++j) {
+  nearCoefficient_[A] = (s.contactTerm + fade[A] * shift[A]) / (1 - fade[A] * link[A]);
+  farCoefficient_[A] = link[A] * nearCoefficient_[A] + shift[A];
+  for (int j = B; j <= C; ++j) {
     const int i = j - 1;
     const double slopeAtJoint = farCoefficient_[i] - nearCoefficient_[i] * fade[i];
     nearCoefficient_[j] = (fade[j] * shift[j] - decay_[i] / decay_[j] * slopeAtJoint) / spread[j];

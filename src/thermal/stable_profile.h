@@ -15,13 +15,13 @@ namespace kalidrox {
 // centre outwards; every quantity stays of the size of the temperatures.
 class StableProfile {
  public:
-  enum Stretch { kA = 0, kB = 1, kC = 2 };
+  enum Stretch { A = 0, B = 1, C = 2 };
 
   explicit StableProfile(const PathSolution& s);
 
   // y is the distance from the start of the stretch.
   double Temperature(Stretch stretch, double y) const;
-  double CentreTemperature() const { return Temperature(kA, 0); }
+  double CentreTemperature() const { return Temperature(A, 0); }
 
  private:
   std::array<double, 3> length_{}, decay_{}, saturation_{};

@@ -33,7 +33,7 @@ TEST(AskKey, BellsUntilAPermittedCharacterAndReadsNoFurther) {
   const struct {
     std::vector<std::string_view> arguments;
     std::string typed;
-    int exit_code;
+    int exitCode;
     int bells;
     std::size_t read;
   } cases[] = {
@@ -50,7 +50,7 @@ TEST(AskKey, BellsUntilAPermittedCharacterAndReadsNoFurther) {
   };
   for (const auto& c : cases) {
     TypedInput input(c.typed);
-    EXPECT_EQ(AskKey(c.arguments, input), c.exit_code) << c.typed;
+    EXPECT_EQ(AskKey(c.arguments, input), c.exitCode) << c.typed;
     EXPECT_EQ(input.bells(), c.bells) << c.typed;
     EXPECT_EQ(input.read(), c.read) << c.typed;
   }

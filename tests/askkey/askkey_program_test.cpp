@@ -16,9 +16,9 @@ TEST(AskkeyProgram, AnswersFromRedirectedInput) {
   const struct {
     std::vector<std::string> arguments;
     std::string input;
-    int exit_code;
+    int exitCode;
     std::string output;
-    long input_read;
+    long inputRead;
   } cases[] = {
       {{"Y", "N"}, "y", 1, "", 1},
       {{"Y", "N"}, "N", 2, "", 1},
@@ -36,9 +36,9 @@ TEST(AskkeyProgram, AnswersFromRedirectedInput) {
   for (const auto& c : cases) {
     const auto run = RunWithInputFile(c.arguments, c.input);
     ASSERT_TRUE(run.exited) << c.input;
-    EXPECT_EQ(run.exit_code, c.exit_code) << c.input;
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.input;
     EXPECT_EQ(run.output, c.output) << c.input;
-    EXPECT_EQ(run.input_read, c.input_read) << c.input;
+    EXPECT_EQ(run.inputRead, c.inputRead) << c.input;
   }
 }
 
@@ -49,14 +49,14 @@ TEST(AskkeyProgram, ArgumentsPastThe255thNeverMatch) {
   arguments[299] = "A";
   const auto run = RunWithInputFile(arguments, "ba");
   ASSERT_TRUE(run.exited);
-  EXPECT_EQ(run.exit_code, 255);
+  EXPECT_EQ(run.exitCode, 255);
   EXPECT_EQ(run.output, "\a");
 }
 
 TEST(AskkeyProgram, AnswersTypedLinesOnATerminal) {
   const struct {
     std::string typed;
-    int exit_code;
+    int exitCode;
     long bells;
   } cases[] = {
       {"y\r", 1, 0},
@@ -68,7 +68,7 @@ TEST(AskkeyProgram, AnswersTypedLinesOnATerminal) {
   for (const auto& c : cases) {
     const auto run = RunOnTerminal({"Y", "N"}, c.typed);
     ASSERT_TRUE(run.exited) << c.typed;
-    EXPECT_EQ(run.exit_code, c.exit_code) << c.typed;
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.typed;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\a'), c.bells) << c.typed;
   }
 }

@@ -58,39 +58,39 @@ void Await(pid_t child, ProgramRun& run) {
     if (errno != EINTR) throw std::runtime_error("cannot wait for the program");
   }
   run.exited = WIFEXITED(status);
-  if (run.exited) run.exit_code = WEXITSTATUS(status);
+  if (run.exited) run.exitCode = WEXITSTATUS(status);
 }
 
 }  // namespace
 
 ProgramRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input) {
-  std::FILE* input_file = std::tmpfile();
-  if (input_file == nullptr) throw std::runtime_error("cannot create the input file");
-  const int input_fd = fileno(input_file);
-  WriteAll(input_fd, input);
-  lseek(input_fd, 0, SEEK_SET);
+  std::FILE* inputFile = std::tmpfile();
+  if (inputFile == nullptr) throw std::runtime_error("cannot create the input file");
+  const int inputFd = fileno(inputFile);
+  WriteAll(inputFd, input);
+  lseek(inputFd, 0, SEEK_SET);
 
-  int output_pipe[2];
-  if (pipe(output_pipe) != 0) throw std::runtime_error("cannot create the output pipe");
+  int outputPipe[2];
+  if (pipe(outputPipe) != 0) throw std::runtime_error("cannot create the output pipe");
 
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("cannot start the program");
   if (child == 0) {
-    dup2(input_fd, STDIN_FILENO);
-    dup2(output_pipe[1], STDOUT_FILENO);
-    close(output_pipe[0]);
-    close(output_pipe[1]);
+    dup2(inputFd, STDIN_FILENO);
+    dup2(outputPipe[1], STDOUT_FILENO);
+    close(outputPipe[0]);
+    close(outputPipe[1]);
     ExecProgram(arguments);
   }
-  close(output_pipe[1]);
+  close(outputPipe[1]);
 
   ProgramRun run;
-  run.output = ReadAll(output_pipe[0]);
-  close(output_pipe[0]);
+  run.output = ReadAll(outputPipe[0]);
+  close(outputPipe[0]);
   Await(child, run);
   // The child shared the file's offset, so it shows how far it read.
-  run.input_read = lseek(input_fd, 0, SEEK_CUR);
-  std::fclose(input_file);
+  run.inputRead = lseek(inputFd, 0, SEEK_CUR);
+  std::fclose(inputFile);
   return run;
 }
 

@@ -8,9 +8,9 @@ namespace kalidrox::testing {
 
 struct ProgramRun {
   bool exited = false;  // false when a signal ended it, such as the hang guard
-  int exit_code = -1;
+  int exitCode = -1;
   std::string output;
-  long input_read = -1;  // bytes taken from the input file; only for file input
+  long inputRead = -1;  // bytes taken from the input file; only for file input
 };
 
 // Runs the askkey program with its standard input read from a file holding

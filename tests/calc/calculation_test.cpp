@@ -24,7 +24,7 @@ CalcInput WorkedExample(ContactMode contact) {
 
 TEST(Calculation, ComputesTheWorkedExampleWithoutAContact) {
   const Calculation run = Calculate(WorkedExample(ContactMode::NIE), true);
-  ASSERT_EQ(run.status, CalcStatus::kComputed);
+  ASSERT_EQ(run.status, CalcStatus::Computed);
   EXPECT_THAT(run.problems, IsEmpty());
   EXPECT_EQ(run.passes, 5);
   ASSERT_TRUE(run.configuration);
@@ -51,7 +51,7 @@ TEST(Calculation, ComputesTheWorkedExampleWithoutAContact) {
 
 TEST(Calculation, ComputesTheWorkedExampleWithAContact) {
   const Calculation run = Calculate(WorkedExample(ContactMode::TAK), true);
-  ASSERT_EQ(run.status, CalcStatus::kComputed);
+  ASSERT_EQ(run.status, CalcStatus::Computed);
   EXPECT_EQ(run.passes, 5);
   const ScreenFigures figures = FiguresOf(run.data, run.results, run.passStartTemperatures);
   EXPECT_THAT(figures.passTemperatures,
@@ -68,7 +68,7 @@ TEST(Calculation, ComputesNothingWhenTheCheckRefuses) {
   CalcInput input = WorkedExample(ContactMode::TAK);
   input.data.Field(field::F).text.clear();
   const Calculation run = Calculate(input, true);
-  EXPECT_EQ(run.status, CalcStatus::kInputError);
+  EXPECT_EQ(run.status, CalcStatus::InputError);
   EXPECT_EQ(ExitStatusOf(run.status), 2);
   EXPECT_FALSE(run.check.complete);
   EXPECT_EQ(run.check.focusField, field::F);
@@ -84,7 +84,7 @@ TEST(Calculation, ReportsThePassCapAsAFailureWithoutResults) {
   Calculation run = PrepareCalculation(WorkedExample(ContactMode::NIE));
   ASSERT_TRUE(run.configuration);
   SolveCalculation(run, true, 3);
-  EXPECT_EQ(run.status, CalcStatus::kPassCap);
+  EXPECT_EQ(run.status, CalcStatus::PassCap);
   EXPECT_EQ(ExitStatusOf(run.status), 3);
   EXPECT_EQ(run.passes, 3);
   EXPECT_EQ(run.failure,
@@ -98,7 +98,7 @@ TEST(Calculation, ReportsAnOverflowAsAFailure) {
   Calculation run = PrepareCalculation(WorkedExample(ContactMode::NIE));
   run.data.Field(field::I).value = 1e200;
   SolveCalculation(run, true);
-  EXPECT_EQ(run.status, CalcStatus::kNonFinite);
+  EXPECT_EQ(run.status, CalcStatus::NonFinite);
   EXPECT_EQ(ExitStatusOf(run.status), 3);
   EXPECT_THAT(run.failure, HasSubstr("the computation overflowed after 1 pass:"));
 }

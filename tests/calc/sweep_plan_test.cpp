@@ -54,7 +54,7 @@ TEST(SweepPlan, RefusesWhatCannotBeSwept) {
     const SweepPlanReading reading = ReadSweepPlan(c.argument, c.logarithmic);
     EXPECT_FALSE(reading.plan) << c.argument;
     ASSERT_TRUE(reading.problem) << c.argument;
-    EXPECT_EQ(reading.problem->kind, InputProblem::Kind::kBadSweep);
+    EXPECT_EQ(reading.problem->kind, InputProblem::Kind::BadSweep);
     EXPECT_THAT(reading.problem->message, HasSubstr(c.message)) << c.argument;
   }
 }

@@ -56,7 +56,7 @@ TEST(Sweep, EveryRowEqualsASingleRunWithThatEntry) {
       const Calculation run = Calculate(single, false);
       EXPECT_EQ(rows[i].status, run.status) << rows[i].text;
       EXPECT_EQ(rows[i].passes, run.passes);
-      if (run.status == CalcStatus::kComputed) {
+      if (run.status == CalcStatus::Computed) {
         EXPECT_EQ(rows[i].maxTemperature, run.results.maxTemperature);
         EXPECT_EQ(rows[i].centreTemperature, run.results.centreTemperature);
         EXPECT_EQ(rows[i].contactTemperature, run.results.contactTemperature);
@@ -78,13 +78,13 @@ TEST(Sweep, GivesTheSameRowsInTheSameOrderOnAnyNumberOfThreads) {
     EXPECT_EQ(one[i].text, SweepText(plan, static_cast<long long>(i)));
     ExpectSameRow(one[i], many[i]);
   }
-  EXPECT_EQ(one.back().status, CalcStatus::kInputError);  // 4100 A is out of range
+  EXPECT_EQ(one.back().status, CalcStatus::InputError);  // 4100 A is out of range
 }
 
 TEST(Sweep, ReportsAValueOutOfRangeInItsRow) {
   const std::vector<SweepRow> rows = Rows(WorkedExample(), Plan("I=3000:5000:2"), 2);
-  EXPECT_EQ(rows[0].status, CalcStatus::kComputed);
-  EXPECT_EQ(rows[1].status, CalcStatus::kInputError);
+  EXPECT_EQ(rows[0].status, CalcStatus::Computed);
+  EXPECT_EQ(rows[1].status, CalcStatus::InputError);
   EXPECT_THAT(rows[1].messages,
               ElementsAre("--sweep: I = \"5000\" is out of range (current of the path, accepted 1 "
                           "to 4000 A)"));

@@ -54,9 +54,9 @@ struct StretchSpan {
 
 std::vector<StretchSpan> NonEmptyStretches(const PathCase& c) {
   std::vector<StretchSpan> spans;
-  if (c.h1 > 0) spans.push_back({StableProfile::kA, c.h1, c.A.decay});
-  if (c.h2 > c.h1) spans.push_back({StableProfile::kB, c.h2 - c.h1, c.B.decay});
-  if (c.h3 > c.h2) spans.push_back({StableProfile::kC, c.h3 - c.h2, c.C.decay});
+  if (c.h1 > 0) spans.push_back({StableProfile::A, c.h1, c.A.decay});
+  if (c.h2 > c.h1) spans.push_back({StableProfile::B, c.h2 - c.h1, c.B.decay});
+  if (c.h3 > c.h2) spans.push_back({StableProfile::C, c.h3 - c.h2, c.C.decay});
   return spans;
 }
 
@@ -87,7 +87,7 @@ TEST_P(PathSolutionTest, StableProfileMeetsTheBoundaryAndJointConditions) {
   if (std::isfinite(s.centreTemperature)) {
     EXPECT_NEAR(p.CentreTemperature(), s.centreTemperature, 1e-12 * scale);
   }
-  EXPECT_NEAR(p.Temperature(StableProfile::kC, c.h3 - c.h2), c.Tc, 1e-12 * scale);
+  EXPECT_NEAR(p.Temperature(StableProfile::C, c.h3 - c.h2), c.Tc, 1e-12 * scale);
 
   const std::vector<StretchSpan> spans = NonEmptyStretches(c);
   const double slopeScale = scale * c.A.decay;
@@ -112,9 +112,9 @@ TEST_P(PathSolutionTest, LiteralFormulasAgreeWithTheStableFormWhereTheyAreExact)
   for (int k = 0; k <= 10; ++k) {
     SCOPED_TRACE(k);
     const double yA = c.h1 * k / 10, yB = (c.h2 - c.h1) * k / 10, yC = (c.h3 - c.h2) * k / 10;
-    EXPECT_NEAR(LiteralTemperatureInA(s, yA), p.Temperature(StableProfile::kA, yA), 1e-8);
-    EXPECT_NEAR(LiteralTemperatureInB(s, yB), p.Temperature(StableProfile::kB, yB), 1e-8);
-    EXPECT_NEAR(LiteralTemperatureInC(s, yC), p.Temperature(StableProfile::kC, yC), 1e-8);
+    EXPECT_NEAR(LiteralTemperatureInA(s, yA), p.Temperature(StableProfile::A, yA), 1e-8);
+    EXPECT_NEAR(LiteralTemperatureInB(s, yB), p.Temperature(StableProfile::B, yB), 1e-8);
+    EXPECT_NEAR(LiteralTemperatureInC(s, yC), p.Temperature(StableProfile::C, yC), 1e-8);
   }
 }
 
@@ -133,7 +133,7 @@ TEST(PathSolution, LongElementsNeedTheStableForm) {
   const PathSolution s = Solve(c);
   EXPECT_FALSE(LiteralProfileIsExact(s));
   EXPECT_GT(std::abs(LiteralTemperatureInC(s, c.h3 - c.h2) - c.Tc), 1e-3);
-  EXPECT_NEAR(StableProfile(s).Temperature(StableProfile::kC, c.h3 - c.h2), c.Tc, 1e-9);
+  EXPECT_NEAR(StableProfile(s).Temperature(StableProfile::C, c.h3 - c.h2), c.Tc, 1e-9);
 }
 
 // The solver reports such a pass as out of range instead of going on with

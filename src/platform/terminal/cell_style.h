@@ -5,7 +5,7 @@
 namespace kalidrox {
 
 // How many colours the terminal can show.
-enum class ColourDepth { kNone, kEight, kSixteen };
+enum class ColourDepth { None, Eight, Sixteen };
 
 // How one PC attribute is shown: a curses colour pair and video attributes.
 struct CellStyle {
@@ -30,8 +30,8 @@ PairColours ColoursOfPair(ColourDepth depth, int pair);
 CellStyle StyleOf(std::uint8_t attribute, ColourDepth depth);
 
 // A PC colour (BIOS order: 1 blue, 4 red) as a curses colour (1 red, 4 blue).
-constexpr int CursesColour(int pc_colour) {
-  return (pc_colour & 0b1010) | ((pc_colour & 1) << 2) | ((pc_colour & 4) >> 2);
+constexpr int CursesColour(int pcColour) {
+  return (pcColour & 0b1010) | ((pcColour & 1) << 2) | ((pcColour & 4) >> 2);
 }
 
 }  // namespace kalidrox

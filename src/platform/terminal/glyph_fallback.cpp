@@ -14,27 +14,27 @@ struct LineRow {
 using enum LineGlyph;
 
 constexpr std::array<LineRow, 62> kLines = {{
-    {U'─', kHorizontal, '-'},   {U'═', kHorizontal, '='},  {U'│', kVertical, '|'},
-    {U'║', kVertical, '|'},     {U'┌', kTopLeft, '+'},     {U'╔', kTopLeft, '+'},
-    {U'╓', kTopLeft, '+'},      {U'╒', kTopLeft, '+'},     {U'┐', kTopRight, '+'},
-    {U'╗', kTopRight, '+'},     {U'╖', kTopRight, '+'},    {U'╕', kTopRight, '+'},
-    {U'└', kBottomLeft, '+'},   {U'╚', kBottomLeft, '+'},  {U'╙', kBottomLeft, '+'},
-    {U'╘', kBottomLeft, '+'},   {U'┘', kBottomRight, '+'}, {U'╝', kBottomRight, '+'},
-    {U'╜', kBottomRight, '+'},  {U'╛', kBottomRight, '+'}, {U'├', kTeeRight, '+'},
-    {U'╠', kTeeRight, '+'},     {U'╟', kTeeRight, '+'},    {U'╞', kTeeRight, '+'},
-    {U'┤', kTeeLeft, '+'},      {U'╣', kTeeLeft, '+'},     {U'╢', kTeeLeft, '+'},
-    {U'╡', kTeeLeft, '+'},      {U'┬', kTeeDown, '+'},     {U'╦', kTeeDown, '+'},
-    {U'╥', kTeeDown, '+'},      {U'╤', kTeeDown, '+'},     {U'┴', kTeeUp, '+'},
-    {U'╩', kTeeUp, '+'},        {U'╨', kTeeUp, '+'},       {U'╧', kTeeUp, '+'},
-    {U'┼', kCross, '+'},        {U'╬', kCross, '+'},       {U'╫', kCross, '+'},
-    {U'╪', kCross, '+'},        {U'░', kCheckerBoard, '#'}, {U'▒', kCheckerBoard, '#'},
-    {U'▓', kCheckerBoard, '#'}, {U'█', kBlock, '#'},       {U'■', kBlock, '#'},
-    {U'°', kDegree, 'o'},       {U'±', kPlusMinus, '+'},   {U'≤', kLessEqual, '<'},
-    {U'≥', kGreaterEqual, '>'}, {U'π', kPi, 'p'},          {U'∙', kBullet, '.'},
-    {U'·', kBullet, '.'},       {U'•', kBullet, '*'},      {U'♦', kDiamond, '*'},
-    {U'←', kArrowLeft, '<'},    {U'→', kArrowRight, '>'},  {U'↑', kArrowUp, '^'},
-    {U'↓', kArrowDown, 'v'},    {U'◄', kArrowLeft, '<'},   {U'►', kArrowRight, '>'},
-    {U'▲', kArrowUp, '^'},      {U'▼', kArrowDown, 'v'},
+    {U'─', Horizontal, '-'},   {U'═', Horizontal, '='},  {U'│', Vertical, '|'},
+    {U'║', Vertical, '|'},     {U'┌', TopLeft, '+'},     {U'╔', TopLeft, '+'},
+    {U'╓', TopLeft, '+'},      {U'╒', TopLeft, '+'},     {U'┐', TopRight, '+'},
+    {U'╗', TopRight, '+'},     {U'╖', TopRight, '+'},    {U'╕', TopRight, '+'},
+    {U'└', BottomLeft, '+'},   {U'╚', BottomLeft, '+'},  {U'╙', BottomLeft, '+'},
+    {U'╘', BottomLeft, '+'},   {U'┘', BottomRight, '+'}, {U'╝', BottomRight, '+'},
+    {U'╜', BottomRight, '+'},  {U'╛', BottomRight, '+'}, {U'├', TeeRight, '+'},
+    {U'╠', TeeRight, '+'},     {U'╟', TeeRight, '+'},    {U'╞', TeeRight, '+'},
+    {U'┤', TeeLeft, '+'},      {U'╣', TeeLeft, '+'},     {U'╢', TeeLeft, '+'},
+    {U'╡', TeeLeft, '+'},      {U'┬', TeeDown, '+'},     {U'╦', TeeDown, '+'},
+    {U'╥', TeeDown, '+'},      {U'╤', TeeDown, '+'},     {U'┴', TeeUp, '+'},
+    {U'╩', TeeUp, '+'},        {U'╨', TeeUp, '+'},       {U'╧', TeeUp, '+'},
+    {U'┼', Cross, '+'},        {U'╬', Cross, '+'},       {U'╫', Cross, '+'},
+    {U'╪', Cross, '+'},        {U'░', CheckerBoard, '#'}, {U'▒', CheckerBoard, '#'},
+    {U'▓', CheckerBoard, '#'}, {U'█', Block, '#'},       {U'■', Block, '#'},
+    {U'°', Degree, 'o'},       {U'±', PlusMinus, '+'},   {U'≤', LessEqual, '<'},
+    {U'≥', GreaterEqual, '>'}, {U'π', Pi, 'p'},          {U'∙', Bullet, '.'},
+    {U'·', Bullet, '.'},       {U'•', Bullet, '*'},      {U'♦', Diamond, '*'},
+    {U'←', ArrowLeft, '<'},    {U'→', ArrowRight, '>'},  {U'↑', ArrowUp, '^'},
+    {U'↓', ArrowDown, 'v'},    {U'◄', ArrowLeft, '<'},   {U'►', ArrowRight, '>'},
+    {U'▲', ArrowUp, '^'},      {U'▼', ArrowDown, 'v'},
 }};
 
 struct AsciiRow {
@@ -67,12 +67,12 @@ constexpr std::array<AsciiRow, 99> kAscii = {{
 }  // namespace
 
 GlyphFallback FallbackOf(char32_t glyph) {
-  if (glyph < 0x80) return {kNone, static_cast<char>(glyph)};
+  if (glyph < 0x80) return {None, static_cast<char>(glyph)};
   for (const LineRow& row : kLines) {
     if (row.glyph == glyph) return {row.line, row.ascii};
   }
   for (const AsciiRow& row : kAscii) {
-    if (row.glyph == glyph) return {kNone, row.ascii};
+    if (row.glyph == glyph) return {None, row.ascii};
   }
   return {};
 }

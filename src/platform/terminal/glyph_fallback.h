@@ -8,20 +8,20 @@ namespace kalidrox {
 // The terminal's alternate character set (single lines only) and the few
 // symbols it has, for a locale whose character set lacks the PC's glyphs.
 enum class LineGlyph {
-  kNone,
-  kHorizontal, kVertical,
-  kTopLeft, kTopRight, kBottomLeft, kBottomRight,
-  kTeeRight, kTeeLeft, kTeeDown, kTeeUp, kCross,
-  kCheckerBoard, kBlock,
-  kDegree, kPlusMinus, kLessEqual, kGreaterEqual, kPi, kBullet, kDiamond,
-  kArrowLeft, kArrowRight, kArrowUp, kArrowDown,
+  None,
+  Horizontal, Vertical,
+  TopLeft, TopRight, BottomLeft, BottomRight,
+  TeeRight, TeeLeft, TeeDown, TeeUp, Cross,
+  CheckerBoard, Block,
+  Degree, PlusMinus, LessEqual, GreaterEqual, Pi, Bullet, Diamond,
+  ArrowLeft, ArrowRight, ArrowUp, ArrowDown,
 };
 
 // What stands in for a glyph the locale cannot show: a line-drawing
 // character when there is one (double lines become single), otherwise the
 // nearest ASCII character.
 struct GlyphFallback {
-  LineGlyph line = LineGlyph::kNone;
+  LineGlyph line = LineGlyph::None;
   char ascii = '?';
 };
 

@@ -9,7 +9,7 @@ struct InputCharset {
   bool utf8 = true;
   // In a single-byte locale, the character each byte 0x80-0xFF stands for
   // (0 where it stands for none).
-  std::array<char32_t, 128> high_bytes{};
+  std::array<char32_t, 128> highBytes{};
 };
 
 }  // namespace kalidrox

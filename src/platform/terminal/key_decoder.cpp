@@ -75,15 +75,15 @@ std::optional<std::pair<int, int>> NumberAndModifier(std::string_view parameters
 
 }  // namespace
 
-KeyDecoder::KeyDecoder(TerminalKind kind, InputCharset charset, int escape_delay_ms)
-    : kind_(kind), charset_(charset), escape_delay_ms_(escape_delay_ms) {}
+KeyDecoder::KeyDecoder(TerminalKind kind, InputCharset charset, int escapeDelayMs)
+    : kind_(kind), charset_(charset), escapeDelayMs_(escapeDelayMs) {}
 
-void KeyDecoder::Feed(std::string_view bytes, std::int64_t now_ms) {
-  for (char byte : bytes) Accept(static_cast<std::uint8_t>(byte), now_ms);
+void KeyDecoder::Feed(std::string_view bytes, std::int64_t nowMs) {
+  for (char byte : bytes) Accept(static_cast<std::uint8_t>(byte), nowMs);
 }
 
-void KeyDecoder::Advance(std::int64_t now_ms) {
-  if (state_ != State::kGround && now_ms - last_byte_ms_ >= escape_delay_ms_) Expire();
+void KeyDecoder::Advance(std::int64_t nowMs) {
+  if (state_ != State::Ground && nowMs - lastByteMs_ >= escapeDelayMs_) Expire();
 }
 
 Key KeyDecoder::TakeKey() {
@@ -93,56 +93,56 @@ Key KeyDecoder::TakeKey() {
 }
 
 std::optional<std::int64_t> KeyDecoder::Deadline() const {
-  if (state_ == State::kGround) return std::nullopt;
-  return last_byte_ms_ + escape_delay_ms_;
+  if (state_ == State::Ground) return std::nullopt;
+  return lastByteMs_ + escapeDelayMs_;
 }
 
 void KeyDecoder::Clear() {
   keys_.clear();
-  state_ = State::kGround;
+  state_ = State::Ground;
 }
 
-void KeyDecoder::Accept(std::uint8_t byte, std::int64_t now_ms) {
-  Advance(now_ms);
-  last_byte_ms_ = now_ms;
+void KeyDecoder::Accept(std::uint8_t byte, std::int64_t nowMs) {
+  Advance(nowMs);
+  lastByteMs_ = nowMs;
   switch (state_) {
-    case State::kGround: Ground(byte); break;
-    case State::kEscape: Escape(byte); break;
-    case State::kCsi:
-    case State::kSs3:
-    case State::kLinuxFunction: Sequence(byte); break;
-    case State::kUtf8: Utf8(byte); break;
+    case State::Ground: Ground(byte); break;
+    case State::Escape: Escape(byte); break;
+    case State::Csi:
+    case State::Ss3:
+    case State::LinuxFunction: Sequence(byte); break;
+    case State::Utf8: Utf8(byte); break;
   }
 }
 
 void KeyDecoder::Ground(std::uint8_t byte) {
   if (byte == kEscByte) {
-    state_ = State::kEscape;
+    state_ = State::Escape;
   } else if (byte < 0x20 || byte == 0x7F) {
     Emit(ControlKey(byte));
   } else if (byte < 0x80) {
     Emit(KeyOfAscii(static_cast<char>(byte)));
   } else if (!charset_.utf8) {
-    if (const auto key = MazoviaKey(charset_.high_bytes[byte - 0x80])) Emit(*key);
+    if (const auto key = MazoviaKey(charset_.highBytes[byte - 0x80])) Emit(*key);
   } else if (byte >= 0xC2 && byte <= 0xF4) {
-    utf8_length_ = byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-    utf8_missing_ = utf8_length_ - 1;
-    code_point_ = byte & (0x7F >> utf8_length_);
-    state_ = State::kUtf8;
+    utf8Length_ = byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    utf8Missing_ = utf8Length_ - 1;
+    codePoint_ = byte & (0x7F >> utf8Length_);
+    state_ = State::Utf8;
   }
   // Other bytes cannot begin a UTF-8 character: dropped.
 }
 
 void KeyDecoder::Escape(std::uint8_t byte) {
   if (byte == '[') {
-    StartSequence(State::kCsi);
+    StartSequence(State::Csi);
   } else if (byte == 'O') {
-    StartSequence(State::kSs3);
+    StartSequence(State::Ss3);
   } else if (IsPrintable(byte)) {
-    state_ = State::kGround;
+    state_ = State::Ground;
     Emit(AltKey(byte));
   } else {
-    state_ = State::kGround;
+    state_ = State::Ground;
     Emit(keys::kEsc);
     Ground(byte);
   }
@@ -151,26 +151,26 @@ void KeyDecoder::Escape(std::uint8_t byte) {
 void KeyDecoder::StartSequence(State state) {
   state_ = state;
   parameters_.clear();
-  sequence_started_ = false;
-  sequence_unknown_ = false;
+  sequenceStarted_ = false;
+  sequenceUnknown_ = false;
 }
 
 void KeyDecoder::Sequence(std::uint8_t byte) {
-  const bool first = !sequence_started_;
-  sequence_started_ = true;
-  if (first && state_ == State::kCsi && byte == '[') {
-    state_ = State::kLinuxFunction;
-  } else if (IsParameter(byte) && state_ != State::kLinuxFunction) {
-    if (parameters_.size() == kLongestParameters) sequence_unknown_ = true;
+  const bool first = !sequenceStarted_;
+  sequenceStarted_ = true;
+  if (first && state_ == State::Csi && byte == '[') {
+    state_ = State::LinuxFunction;
+  } else if (IsParameter(byte) && state_ != State::LinuxFunction) {
+    if (parameters_.size() == kLongestParameters) sequenceUnknown_ = true;
     else parameters_ += static_cast<char>(byte);
-  } else if (IsIntermediate(byte) && state_ == State::kCsi) {
-    sequence_unknown_ = true;
+  } else if (IsIntermediate(byte) && state_ == State::Csi) {
+    sequenceUnknown_ = true;
   } else if (IsFinal(byte)) {
     FinishSequence(static_cast<char>(byte));
   } else {
     // Not part of any sequence: what came so far is cut off, and the byte
     // starts afresh.
-    sequence_started_ = !first;
+    sequenceStarted_ = !first;
     Expire();
     Ground(byte);
   }
@@ -178,19 +178,19 @@ void KeyDecoder::Sequence(std::uint8_t byte) {
 
 void KeyDecoder::FinishSequence(char final) {
   const State state = state_;
-  state_ = State::kGround;
-  if (sequence_unknown_) return;
-  Introducer introducer = Introducer::kCsi;
+  state_ = State::Ground;
+  if (sequenceUnknown_) return;
+  Introducer introducer = Introducer::Csi;
   int number = 1;
   int modifier = 1;
-  if (state == State::kLinuxFunction) {
-    introducer = Introducer::kLinuxFunction;
+  if (state == State::LinuxFunction) {
+    introducer = Introducer::LinuxFunction;
   } else {
     const auto parsed = NumberAndModifier(parameters_);
     if (!parsed) return;
-    if (state == State::kSs3) {
+    if (state == State::Ss3) {
       // Old terminals put the modifier straight after ESC O.
-      introducer = Introducer::kSs3;
+      introducer = Introducer::Ss3;
       if (parameters_.find(';') != std::string::npos) return;
       modifier = parsed->first;
     } else {
@@ -201,37 +201,37 @@ void KeyDecoder::FinishSequence(char final) {
   const KeySequence* sequence = FindKeySequence(kind_, introducer, number, final);
   if (sequence == nullptr) return;
   const unsigned modifiers =
-      sequence->implied_modifiers | (modifier > 1 ? static_cast<unsigned>(modifier - 1) : 0u);
+      sequence->impliedModifiers | (modifier > 1 ? static_cast<unsigned>(modifier - 1) : 0u);
   Emit(PcKeyOf(sequence->key, modifiers));
 }
 
 void KeyDecoder::Utf8(std::uint8_t byte) {
   if ((byte & 0xC0) != 0x80) {
-    state_ = State::kGround;
+    state_ = State::Ground;
     Ground(byte);
     return;
   }
-  code_point_ = (code_point_ << 6) | (byte & 0x3F);
-  if (--utf8_missing_ > 0) return;
-  state_ = State::kGround;
+  codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
+  if (--utf8Missing_ > 0) return;
+  state_ = State::Ground;
   constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = code_point_ >= kShortest[utf8_length_] && code_point_ <= 0x10FFFF &&
-                     (code_point_ < 0xD800 || code_point_ > 0xDFFF);
+  const bool valid = codePoint_ >= kShortest[utf8Length_] && codePoint_ <= 0x10FFFF &&
+                     (codePoint_ < 0xD800 || codePoint_ > 0xDFFF);
   if (!valid) return;
-  if (const auto key = MazoviaKey(code_point_)) Emit(*key);
+  if (const auto key = MazoviaKey(codePoint_)) Emit(*key);
 }
 
 void KeyDecoder::Expire() {
   const State state = state_;
-  state_ = State::kGround;
+  state_ = State::Ground;
   switch (state) {
-    case State::kEscape:
+    case State::Escape:
       Emit(keys::kEsc);
       break;
-    case State::kCsi:
-    case State::kSs3:
+    case State::Csi:
+    case State::Ss3:
       // ESC and one more byte with nothing after them is Alt with that key.
-      if (!sequence_started_) Emit(AltKey(state == State::kCsi ? '[' : 'O'));
+      if (!sequenceStarted_) Emit(AltKey(state == State::Csi ? '[' : 'O'));
       break;
     default:
       break;

@@ -21,12 +21,12 @@ inline constexpr int kEscapeDelayMs = 25;
 // with a virtual clock. Any bytes give a key or nothing; no key is (0,0).
 class KeyDecoder {
  public:
-  KeyDecoder(TerminalKind kind, InputCharset charset, int escape_delay_ms = kEscapeDelayMs);
+  KeyDecoder(TerminalKind kind, InputCharset charset, int escapeDelayMs = kEscapeDelayMs);
 
-  // Bytes that arrived at now_ms (any monotonic clock).
-  void Feed(std::string_view bytes, std::int64_t now_ms);
+  // Bytes that arrived at nowMs (any monotonic clock).
+  void Feed(std::string_view bytes, std::int64_t nowMs);
   // Settles what the time alone decides: a lone Esc, a cut sequence.
-  void Advance(std::int64_t now_ms);
+  void Advance(std::int64_t nowMs);
 
   bool HasKey() const { return !keys_.empty(); }
   // The oldest decoded key; only when HasKey().
@@ -39,9 +39,9 @@ class KeyDecoder {
   void Clear();
 
  private:
-  enum class State { kGround, kEscape, kCsi, kSs3, kLinuxFunction, kUtf8 };
+  enum class State { Ground, Escape, Csi, Ss3, LinuxFunction, Utf8 };
 
-  void Accept(std::uint8_t byte, std::int64_t now_ms);
+  void Accept(std::uint8_t byte, std::int64_t nowMs);
   void Ground(std::uint8_t byte);
   void Escape(std::uint8_t byte);
   void Sequence(std::uint8_t byte);
@@ -53,16 +53,16 @@ class KeyDecoder {
 
   TerminalKind kind_;
   InputCharset charset_;
-  int escape_delay_ms_;
+  int escapeDelayMs_;
 
-  State state_ = State::kGround;
-  std::int64_t last_byte_ms_ = 0;
+  State state_ = State::Ground;
+  std::int64_t lastByteMs_ = 0;
   std::string parameters_;
-  bool sequence_started_ = false;  // a byte came after the introducer
-  bool sequence_unknown_ = false;  // intermediates or overlong parameters
-  char32_t code_point_ = 0;
-  int utf8_length_ = 0;
-  int utf8_missing_ = 0;
+  bool sequenceStarted_ = false;  // a byte came after the introducer
+  bool sequenceUnknown_ = false;  // intermediates or overlong parameters
+  char32_t codePoint_ = 0;
+  int utf8Length_ = 0;
+  int utf8Missing_ = 0;
   std::deque<Key> keys_;
 };
 

@@ -52,67 +52,67 @@ using enum NamedKey;
 // What every family sends alike: xterm's and VT220's cursor, editing and
 // function keys, with xterm's modifier parameter where it has one.
 constexpr KeySequence kCommon[] = {
-    {kCsi, 1, 'A', kUp, 0},          {kCsi, 1, 'B', kDown, 0},
-    {kCsi, 1, 'C', kRight, 0},       {kCsi, 1, 'D', kLeft, 0},
-    {kSs3, 1, 'A', kUp, 0},          {kSs3, 1, 'B', kDown, 0},
-    {kSs3, 1, 'C', kRight, 0},       {kSs3, 1, 'D', kLeft, 0},
-    {kCsi, 1, 'H', kHome, 0},        {kCsi, 1, 'F', kEnd, 0},
-    {kSs3, 1, 'H', kHome, 0},        {kSs3, 1, 'F', kEnd, 0},
-    {kCsi, 1, '~', kHome, 0},        {kCsi, 2, '~', kInsert, 0},
-    {kCsi, 3, '~', kDelete, 0},      {kCsi, 4, '~', kEnd, 0},
-    {kCsi, 5, '~', kPageUp, 0},      {kCsi, 6, '~', kPageDown, 0},
-    {kCsi, 7, '~', kHome, 0},        {kCsi, 8, '~', kEnd, 0},
-    {kSs3, 1, 'P', kF1, 0},          {kSs3, 1, 'Q', kF2, 0},
-    {kSs3, 1, 'R', kF3, 0},          {kSs3, 1, 'S', kF4, 0},
-    {kCsi, 1, 'P', kF1, 0},          {kCsi, 1, 'Q', kF2, 0},
-    {kCsi, 1, 'R', kF3, 0},          {kCsi, 1, 'S', kF4, 0},
-    {kCsi, 11, '~', kF1, 0},         {kCsi, 12, '~', kF2, 0},
-    {kCsi, 13, '~', kF3, 0},         {kCsi, 14, '~', kF4, 0},
-    {kCsi, 15, '~', kF5, 0},         {kCsi, 17, '~', kF6, 0},
-    {kCsi, 18, '~', kF7, 0},         {kCsi, 19, '~', kF8, 0},
-    {kCsi, 20, '~', kF9, 0},         {kCsi, 21, '~', kF10, 0},
-    {kCsi, 23, '~', kF11, 0},        {kCsi, 24, '~', kF12, 0},
-    {kCsi, 1, 'Z', kBackTab, 0},
-    {kSs3, 1, 'M', kKeypadEnter, 0}, {kSs3, 1, 'j', kKeypadStar, 0},
-    {kSs3, 1, 'm', kKeypadMinus, 0}, {kSs3, 1, 'k', kKeypadPlus, 0},
-    {kSs3, 1, 'o', kKeypadSlash, 0},
+    {Csi, 1, 'A', Up, 0},          {Csi, 1, 'B', Down, 0},
+    {Csi, 1, 'C', Right, 0},       {Csi, 1, 'D', Left, 0},
+    {Ss3, 1, 'A', Up, 0},          {Ss3, 1, 'B', Down, 0},
+    {Ss3, 1, 'C', Right, 0},       {Ss3, 1, 'D', Left, 0},
+    {Csi, 1, 'H', Home, 0},        {Csi, 1, 'F', End, 0},
+    {Ss3, 1, 'H', Home, 0},        {Ss3, 1, 'F', End, 0},
+    {Csi, 1, '~', Home, 0},        {Csi, 2, '~', Insert, 0},
+    {Csi, 3, '~', Delete, 0},      {Csi, 4, '~', End, 0},
+    {Csi, 5, '~', PageUp, 0},      {Csi, 6, '~', PageDown, 0},
+    {Csi, 7, '~', Home, 0},        {Csi, 8, '~', End, 0},
+    {Ss3, 1, 'P', F1, 0},          {Ss3, 1, 'Q', F2, 0},
+    {Ss3, 1, 'R', F3, 0},          {Ss3, 1, 'S', F4, 0},
+    {Csi, 1, 'P', F1, 0},          {Csi, 1, 'Q', F2, 0},
+    {Csi, 1, 'R', F3, 0},          {Csi, 1, 'S', F4, 0},
+    {Csi, 11, '~', F1, 0},         {Csi, 12, '~', F2, 0},
+    {Csi, 13, '~', F3, 0},         {Csi, 14, '~', F4, 0},
+    {Csi, 15, '~', F5, 0},         {Csi, 17, '~', F6, 0},
+    {Csi, 18, '~', F7, 0},         {Csi, 19, '~', F8, 0},
+    {Csi, 20, '~', F9, 0},         {Csi, 21, '~', F10, 0},
+    {Csi, 23, '~', F11, 0},        {Csi, 24, '~', F12, 0},
+    {Csi, 1, 'Z', BackTab, 0},
+    {Ss3, 1, 'M', KeypadEnter, 0}, {Ss3, 1, 'j', KeypadStar, 0},
+    {Ss3, 1, 'm', KeypadMinus, 0}, {Ss3, 1, 'k', KeypadPlus, 0},
+    {Ss3, 1, 'o', KeypadSlash, 0},
 };
 
 // xterm's VT220 keyboard (and rxvt) send Shift+F3-F10 as F13-F20; Shift+F1
 // and Shift+F2 are F11 and F12 there.
 constexpr KeySequence kXterm[] = {
-    {kCsi, 25, '~', kF3, kShiftBit}, {kCsi, 26, '~', kF4, kShiftBit},
-    {kCsi, 28, '~', kF5, kShiftBit}, {kCsi, 29, '~', kF6, kShiftBit},
-    {kCsi, 31, '~', kF7, kShiftBit}, {kCsi, 32, '~', kF8, kShiftBit},
-    {kCsi, 33, '~', kF9, kShiftBit}, {kCsi, 34, '~', kF10, kShiftBit},
+    {Csi, 25, '~', F3, kShiftBit}, {Csi, 26, '~', F4, kShiftBit},
+    {Csi, 28, '~', F5, kShiftBit}, {Csi, 29, '~', F6, kShiftBit},
+    {Csi, 31, '~', F7, kShiftBit}, {Csi, 32, '~', F8, kShiftBit},
+    {Csi, 33, '~', F9, kShiftBit}, {Csi, 34, '~', F10, kShiftBit},
 };
 
 // tmux (before 3.2, or with xterm-keys off) and screen number the shifted
 // function keys from F1.
 constexpr KeySequence kScreen[] = {
-    {kCsi, 25, '~', kF1, kShiftBit}, {kCsi, 26, '~', kF2, kShiftBit},
-    {kCsi, 28, '~', kF3, kShiftBit}, {kCsi, 29, '~', kF4, kShiftBit},
-    {kCsi, 31, '~', kF5, kShiftBit}, {kCsi, 32, '~', kF6, kShiftBit},
-    {kCsi, 33, '~', kF7, kShiftBit}, {kCsi, 34, '~', kF8, kShiftBit},
+    {Csi, 25, '~', F1, kShiftBit}, {Csi, 26, '~', F2, kShiftBit},
+    {Csi, 28, '~', F3, kShiftBit}, {Csi, 29, '~', F4, kShiftBit},
+    {Csi, 31, '~', F5, kShiftBit}, {Csi, 32, '~', F6, kShiftBit},
+    {Csi, 33, '~', F7, kShiftBit}, {Csi, 34, '~', F8, kShiftBit},
 };
 
 // The Linux console: F1-F5 as ESC [ [ A-E, and its keymap's F13-F20 on
 // Shift+F3-F10.
 constexpr KeySequence kLinux[] = {
-    {kLinuxFunction, 1, 'A', kF1, 0}, {kLinuxFunction, 1, 'B', kF2, 0},
-    {kLinuxFunction, 1, 'C', kF3, 0}, {kLinuxFunction, 1, 'D', kF4, 0},
-    {kLinuxFunction, 1, 'E', kF5, 0},
-    {kCsi, 25, '~', kF3, kShiftBit},  {kCsi, 26, '~', kF4, kShiftBit},
-    {kCsi, 28, '~', kF5, kShiftBit},  {kCsi, 29, '~', kF6, kShiftBit},
-    {kCsi, 31, '~', kF7, kShiftBit},  {kCsi, 32, '~', kF8, kShiftBit},
-    {kCsi, 33, '~', kF9, kShiftBit},  {kCsi, 34, '~', kF10, kShiftBit},
+    {LinuxFunction, 1, 'A', F1, 0}, {LinuxFunction, 1, 'B', F2, 0},
+    {LinuxFunction, 1, 'C', F3, 0}, {LinuxFunction, 1, 'D', F4, 0},
+    {LinuxFunction, 1, 'E', F5, 0},
+    {Csi, 25, '~', F3, kShiftBit},  {Csi, 26, '~', F4, kShiftBit},
+    {Csi, 28, '~', F5, kShiftBit},  {Csi, 29, '~', F6, kShiftBit},
+    {Csi, 31, '~', F7, kShiftBit},  {Csi, 32, '~', F8, kShiftBit},
+    {Csi, 33, '~', F9, kShiftBit},  {Csi, 34, '~', F10, kShiftBit},
 };
 
 std::span<const KeySequence> OwnTable(TerminalKind kind) {
   switch (kind) {
-    case TerminalKind::kXterm: return kXterm;
-    case TerminalKind::kScreen: return kScreen;
-    case TerminalKind::kLinux: return kLinux;
+    case TerminalKind::Xterm: return kXterm;
+    case TerminalKind::Screen: return kScreen;
+    case TerminalKind::Linux: return kLinux;
   }
   return {};
 }

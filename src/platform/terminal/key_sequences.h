@@ -9,9 +9,9 @@ namespace kalidrox {
 
 // The PC keys that terminals send as escape sequences.
 enum class NamedKey : std::uint8_t {
-  kUp, kDown, kLeft, kRight, kHome, kEnd, kPageUp, kPageDown, kInsert, kDelete,
-  kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
-  kBackTab, kKeypadEnter, kKeypadStar, kKeypadMinus, kKeypadPlus, kKeypadSlash,
+  Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  BackTab, KeypadEnter, KeypadStar, KeypadMinus, KeypadPlus, KeypadSlash,
 };
 
 // Modifier bits as xterm counts them (its modifier parameter minus one).
@@ -27,19 +27,19 @@ Key PcKeyOf(NamedKey key, unsigned modifiers);
 
 // How an escape sequence begins.
 enum class Introducer : std::uint8_t {
-  kCsi,             // ESC [
-  kSs3,             // ESC O
-  kLinuxFunction,   // ESC [ [, the Linux console's F1-F5
+  Csi,             // ESC [
+  Ss3,             // ESC O
+  LinuxFunction,   // ESC [ [, the Linux console's F1-F5
 };
 
 // The parsed shape of a sequence that a key sends: ESC [ 1 ; 5 A is
-// (kCsi, 1, 'A') with the modifier parameter 5 kept apart.
+// (Csi, 1, 'A') with the modifier parameter 5 kept apart.
 struct KeySequence {
   Introducer introducer;
   int number;          // first parameter, 1 when absent
   char final;          // the final byte
   NamedKey key;
-  unsigned implied_modifiers;  // modifiers the sequence itself stands for
+  unsigned impliedModifiers;  // modifiers the sequence itself stands for
 };
 
 // The sequence in the family's table, or nullptr for an unknown one.

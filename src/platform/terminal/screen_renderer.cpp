@@ -29,31 +29,31 @@ const char* TerminfoString(const char* name) {
 
 const cchar_t* LineCharacter(LineGlyph line) {
   switch (line) {
-    case LineGlyph::kHorizontal: return WACS_HLINE;
-    case LineGlyph::kVertical: return WACS_VLINE;
-    case LineGlyph::kTopLeft: return WACS_ULCORNER;
-    case LineGlyph::kTopRight: return WACS_URCORNER;
-    case LineGlyph::kBottomLeft: return WACS_LLCORNER;
-    case LineGlyph::kBottomRight: return WACS_LRCORNER;
-    case LineGlyph::kTeeRight: return WACS_LTEE;
-    case LineGlyph::kTeeLeft: return WACS_RTEE;
-    case LineGlyph::kTeeDown: return WACS_TTEE;
-    case LineGlyph::kTeeUp: return WACS_BTEE;
-    case LineGlyph::kCross: return WACS_PLUS;
-    case LineGlyph::kCheckerBoard: return WACS_CKBOARD;
-    case LineGlyph::kBlock: return WACS_BLOCK;
-    case LineGlyph::kDegree: return WACS_DEGREE;
-    case LineGlyph::kPlusMinus: return WACS_PLMINUS;
-    case LineGlyph::kLessEqual: return WACS_LEQUAL;
-    case LineGlyph::kGreaterEqual: return WACS_GEQUAL;
-    case LineGlyph::kPi: return WACS_PI;
-    case LineGlyph::kBullet: return WACS_BULLET;
-    case LineGlyph::kDiamond: return WACS_DIAMOND;
-    case LineGlyph::kArrowLeft: return WACS_LARROW;
-    case LineGlyph::kArrowRight: return WACS_RARROW;
-    case LineGlyph::kArrowUp: return WACS_UARROW;
-    case LineGlyph::kArrowDown: return WACS_DARROW;
-    case LineGlyph::kNone: break;
+    case LineGlyph::Horizontal: return WACS_HLINE;
+    case LineGlyph::Vertical: return WACS_VLINE;
+    case LineGlyph::TopLeft: return WACS_ULCORNER;
+    case LineGlyph::TopRight: return WACS_URCORNER;
+    case LineGlyph::BottomLeft: return WACS_LLCORNER;
+    case LineGlyph::BottomRight: return WACS_LRCORNER;
+    case LineGlyph::TeeRight: return WACS_LTEE;
+    case LineGlyph::TeeLeft: return WACS_RTEE;
+    case LineGlyph::TeeDown: return WACS_TTEE;
+    case LineGlyph::TeeUp: return WACS_BTEE;
+    case LineGlyph::Cross: return WACS_PLUS;
+    case LineGlyph::CheckerBoard: return WACS_CKBOARD;
+    case LineGlyph::Block: return WACS_BLOCK;
+    case LineGlyph::Degree: return WACS_DEGREE;
+    case LineGlyph::PlusMinus: return WACS_PLMINUS;
+    case LineGlyph::LessEqual: return WACS_LEQUAL;
+    case LineGlyph::GreaterEqual: return WACS_GEQUAL;
+    case LineGlyph::Pi: return WACS_PI;
+    case LineGlyph::Bullet: return WACS_BULLET;
+    case LineGlyph::Diamond: return WACS_DIAMOND;
+    case LineGlyph::ArrowLeft: return WACS_LARROW;
+    case LineGlyph::ArrowRight: return WACS_RARROW;
+    case LineGlyph::ArrowUp: return WACS_UARROW;
+    case LineGlyph::ArrowDown: return WACS_DARROW;
+    case LineGlyph::None: break;
   }
   return nullptr;
 }
@@ -74,14 +74,14 @@ bool LocaleCanShow(char32_t glyph) {
 }
 
 ColourDepth StartColours() {
-  if (!has_colors() || start_color() == ERR) return ColourDepth::kNone;
+  if (!has_colors() || start_color() == ERR) return ColourDepth::None;
   // Pair 0 becomes the terminal's own colours.
   use_default_colors();
-  ColourDepth depth = ColourDepth::kNone;
-  if (COLORS >= 16 && COLOR_PAIRS > CountOfColourPairs(ColourDepth::kSixteen)) {
-    depth = ColourDepth::kSixteen;
-  } else if (COLORS >= 8 && COLOR_PAIRS > CountOfColourPairs(ColourDepth::kEight)) {
-    depth = ColourDepth::kEight;
+  ColourDepth depth = ColourDepth::None;
+  if (COLORS >= 16 && COLOR_PAIRS > CountOfColourPairs(ColourDepth::Sixteen)) {
+    depth = ColourDepth::Sixteen;
+  } else if (COLORS >= 8 && COLOR_PAIRS > CountOfColourPairs(ColourDepth::Eight)) {
+    depth = ColourDepth::Eight;
   }
   for (int pair = 1; pair <= CountOfColourPairs(depth); ++pair) {
     const PairColours colours = ColoursOfPair(depth, pair);
@@ -93,19 +93,19 @@ ColourDepth StartColours() {
 
 }  // namespace
 
-ScreenRenderer::ScreenRenderer(SCREEN* terminal, int output_fd, bool unicode_locale)
-    : terminal_(terminal), output_fd_(output_fd), unicode_locale_(unicode_locale) {
+ScreenRenderer::ScreenRenderer(SCREEN* terminal, int outputFd, bool unicodeLocale)
+    : terminal_(terminal), outputFd_(outputFd), unicodeLocale_(unicodeLocale) {
   set_term(terminal_);
   // ncurses would cut a picture short when input is waiting; the program
   // reads its keys itself and wants every picture whole.
   typeahead(-1);
   depth_ = StartColours();
-  set_cursor_style_ = TerminfoString("Ss");
-  reset_cursor_style_ = TerminfoString("Se");
+  setCursorStyle_ = TerminfoString("Ss");
+  resetCursorStyle_ = TerminfoString("Se");
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t glyph = MazoviaGlyph(static_cast<std::uint8_t>(byte));
     Glyph& out = glyphs_[static_cast<std::size_t>(byte)];
-    if (unicode_locale_ || LocaleCanShow(glyph)) {
+    if (unicodeLocale_ || LocaleCanShow(glyph)) {
       out = {static_cast<wchar_t>(glyph), 0};
       continue;
     }
@@ -143,7 +143,7 @@ void ScreenRenderer::PutCell(int column, int row, Cell cell) {
   mvwadd_wchnstr(stdscr, row - 1, column - 1, &out, 1);
 }
 
-void ScreenRenderer::Draw(const ScreenBuffer& screen, int cursor_column, int cursor_row,
+void ScreenRenderer::Draw(const ScreenBuffer& screen, int cursorColumn, int cursorRow,
                           CursorShape shape) {
   set_term(terminal_);
   for (int row = 1; row <= kScreenRows; ++row) {
@@ -154,26 +154,26 @@ void ScreenRenderer::Draw(const ScreenBuffer& screen, int cursor_column, int cur
   }
   drawn_ = screen;
   if (shape == CursorShape::Hidden) SetVisibility(0);
-  wmove(stdscr, cursor_row - 1, cursor_column - 1);
+  wmove(stdscr, cursorRow - 1, cursorColumn - 1);
   wnoutrefresh(stdscr);
   doupdate();
   const int style = shape == CursorShape::Block ? kBlockStyle : kUnderlineStyle;
-  if (shape != CursorShape::Hidden && set_cursor_style_ != nullptr && style_sent_ != style) {
+  if (shape != CursorShape::Hidden && setCursorStyle_ != nullptr && styleSent_ != style) {
     // ncurses has flushed its picture, so this comes after it.
-    WriteAll(output_fd_, tiparm(set_cursor_style_, style));
-    style_sent_ = style;
+    WriteAll(outputFd_, tiparm(setCursorStyle_, style));
+    styleSent_ = style;
   }
   if (shape != CursorShape::Hidden) {
     // Without DECSCUSR the terminal's "very visible" cursor is the nearest
     // to a block.
-    SetVisibility(set_cursor_style_ == nullptr && shape == CursorShape::Block ? 2 : 1);
+    SetVisibility(setCursorStyle_ == nullptr && shape == CursorShape::Block ? 2 : 1);
   }
 }
 
 void ScreenRenderer::SetVisibility(int visibility) {
-  if (visibility_sent_ == visibility) return;
+  if (visibilitySent_ == visibility) return;
   curs_set(visibility);
-  visibility_sent_ = visibility;
+  visibilitySent_ = visibility;
 }
 
 void ScreenRenderer::DrawNotice() {
@@ -181,7 +181,7 @@ void ScreenRenderer::DrawNotice() {
   ForgetPicture();
   SetVisibility(0);
   const std::u32string_view notice = kTooSmallNotice;
-  if (unicode_locale_) {
+  if (unicodeLocale_) {
     const std::wstring text(notice.begin(), notice.end());
     mvwaddwstr(stdscr, 0, 0, text.c_str());
   } else {
@@ -195,8 +195,8 @@ void ScreenRenderer::Repaint() {
   set_term(terminal_);
   ForgetPicture();
   clearok(curscr, TRUE);
-  visibility_sent_.reset();
-  style_sent_.reset();
+  visibilitySent_.reset();
+  styleSent_.reset();
 }
 
 void ScreenRenderer::ForgetPicture() {
@@ -207,7 +207,7 @@ void ScreenRenderer::ForgetPicture() {
 
 void ScreenRenderer::RestoreCursor() {
   set_term(terminal_);
-  if (reset_cursor_style_ != nullptr && style_sent_) WriteAll(output_fd_, reset_cursor_style_);
+  if (resetCursorStyle_ != nullptr && styleSent_) WriteAll(outputFd_, resetCursorStyle_);
   curs_set(1);
 }
 

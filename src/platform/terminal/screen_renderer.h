@@ -19,16 +19,16 @@ inline constexpr char32_t kTooSmallNotice[] = U"Za małe okno terminala: potrzeb
 // picture, and keeps the terminal's cursor in the model's shape.
 class ScreenRenderer {
  public:
-  // terminal: a screen from newterm, writing to output_fd. unicode_locale:
+  // terminal: a screen from newterm, writing to outputFd. unicodeLocale:
   // the locale's character set is UTF-8, so every PC glyph can be shown as
   // itself.
-  ScreenRenderer(screen* terminal, int output_fd, bool unicode_locale);
+  ScreenRenderer(screen* terminal, int outputFd, bool unicodeLocale);
 
   ColourDepth Depth() const { return depth_; }
   // The terminal has room for the whole picture.
   bool Fits() const;
 
-  void Draw(const ScreenBuffer& screen, int cursor_column, int cursor_row, CursorShape shape);
+  void Draw(const ScreenBuffer& screen, int cursorColumn, int cursorRow, CursorShape shape);
   // Replaces the picture while the terminal is too small for it.
   void DrawNotice();
   // The terminal lost its picture (a resize, a return from suspension): the
@@ -48,15 +48,15 @@ class ScreenRenderer {
   void SetVisibility(int visibility);
 
   screen* terminal_;
-  int output_fd_;
-  ColourDepth depth_ = ColourDepth::kNone;
+  int outputFd_;
+  ColourDepth depth_ = ColourDepth::None;
   std::array<Glyph, 256> glyphs_{};
-  bool unicode_locale_;
-  const char* set_cursor_style_ = nullptr;    // terminfo Ss, DECSCUSR
-  const char* reset_cursor_style_ = nullptr;  // terminfo Se
+  bool unicodeLocale_;
+  const char* setCursorStyle_ = nullptr;    // terminfo Ss, DECSCUSR
+  const char* resetCursorStyle_ = nullptr;  // terminfo Se
   std::optional<ScreenBuffer> drawn_;
-  std::optional<int> visibility_sent_;
-  std::optional<int> style_sent_;
+  std::optional<int> visibilitySent_;
+  std::optional<int> styleSent_;
 };
 
 }  // namespace kalidrox

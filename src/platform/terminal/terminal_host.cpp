@@ -42,7 +42,7 @@ InputCharset CharsetOfLocale() {
   if (!charset.utf8 && MB_CUR_MAX == 1) {
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
       const wint_t wide = btowc(byte);
-      if (wide != WEOF) charset.high_bytes[byte - 0x80] = static_cast<char32_t>(wide);
+      if (wide != WEOF) charset.highBytes[byte - 0x80] = static_cast<char32_t>(wide);
     }
   }
   return charset;
@@ -71,7 +71,7 @@ TerminalHost::TerminalHost() {
   }
   // Only the character type: numbers keep the C locale's point.
   std::setlocale(LC_CTYPE, "");
-  tcgetattr(STDIN_FILENO, &shell_modes_);
+  tcgetattr(STDIN_FILENO, &shellModes_);
   InstallTerminalSignals();
   use_tioctl(TRUE);
   terminal_ = newterm(nullptr, stdout, stdin);
@@ -86,13 +86,13 @@ TerminalHost::TerminalHost() {
   intrflush(stdscr, FALSE);
   scrollok(stdscr, FALSE);
 
-  standard_error_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  standardError_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
   const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (nowhere >= 0) {
     dup2(nowhere, STDERR_FILENO);
     close(nowhere);
   }
-  SetCrashRestore(STDOUT_FILENO, CrashRestoreBytes(), shell_modes_, standard_error_);
+  SetCrashRestore(STDOUT_FILENO, CrashRestoreBytes(), shellModes_, standardError_);
 
   renderer_ = std::make_unique<ScreenRenderer>(terminal_, STDOUT_FILENO, LocaleIsUtf8());
   input_ = std::make_unique<TerminalInput>(
@@ -114,22 +114,22 @@ void TerminalHost::GiveBack() {
   endwin();
   delscreen(terminal_);
   terminal_ = nullptr;
-  if (standard_error_ >= 0) {
-    dup2(standard_error_, STDERR_FILENO);
-    close(standard_error_);
-    standard_error_ = -1;
+  if (standardError_ >= 0) {
+    dup2(standardError_, STDERR_FILENO);
+    close(standardError_);
+    standardError_ = -1;
   }
   RemoveTerminalSignals();
 }
 
-void TerminalHost::Show(const ScreenBuffer& screen, int cursor_column, int cursor_row) {
-  if (!stale_ && cursor_column == cursor_column_ && cursor_row == cursor_row_ &&
+void TerminalHost::Show(const ScreenBuffer& screen, int cursorColumn, int cursorRow) {
+  if (!stale_ && cursorColumn == cursorColumn_ && cursorRow == cursorRow_ &&
       screen == model_) {
     return;
   }
   model_ = screen;
-  cursor_column_ = cursor_column;
-  cursor_row_ = cursor_row;
+  cursorColumn_ = cursorColumn;
+  cursorRow_ = cursorRow;
   stale_ = true;
 }
 
@@ -141,12 +141,12 @@ void TerminalHost::SetCursorShape(CursorShape shape) {
 
 void TerminalHost::Draw() {
   if (fits_) {
-    renderer_->Draw(model_, cursor_column_, cursor_row_, shape_);
+    renderer_->Draw(model_, cursorColumn_, cursorRow_, shape_);
   } else {
     renderer_->DrawNotice();
   }
   stale_ = false;
-  last_draw_ms_ = MonotonicMilliseconds();
+  lastDrawMs_ = MonotonicMilliseconds();
 }
 
 void TerminalHost::DrawIfStale() {
@@ -161,10 +161,10 @@ Key TerminalHost::WaitKey() {
     DropKeysWhileTooSmall();
     if (decoder.HasKey()) return decoder.TakeKey();
     switch (input_->Wait(input_->MillisecondsToDeadline(), SignalWakeFd())) {
-      case TerminalInput::Wake::kSignal: AttendToSignals(); break;
-      case TerminalInput::Wake::kLost: EndBySignal(SIGHUP);
-      case TerminalInput::Wake::kInput:
-      case TerminalInput::Wake::kTimeout: break;
+      case TerminalInput::Wake::Signal: AttendToSignals(); break;
+      case TerminalInput::Wake::Lost: EndBySignal(SIGHUP);
+      case TerminalInput::Wake::Input:
+      case TerminalInput::Wake::Timeout: break;
     }
   }
 }
@@ -172,11 +172,11 @@ Key TerminalHost::WaitKey() {
 bool TerminalHost::KeyWaiting() {
   AttendToSignals();
   const std::int64_t now = MonotonicMilliseconds();
-  if (stale_ && now - last_draw_ms_ >= kPollDrawIntervalMs) Draw();
+  if (stale_ && now - lastDrawMs_ >= kPollDrawIntervalMs) Draw();
   // A computation polls far more often than anyone types: the terminal is
   // asked at most once a millisecond.
-  if (now != last_input_check_ms_) {
-    last_input_check_ms_ = now;
+  if (now != lastInputCheckMs_) {
+    lastInputCheckMs_ = now;
     if (!input_->ReadWaiting()) EndBySignal(SIGHUP);
   }
   DropKeysWhileTooSmall();
@@ -215,7 +215,7 @@ void TerminalHost::Print(const ScreenBuffer& screen) { AppendScreenCopy(kPrinter
 
 void TerminalHost::AttendToSignals() {
   const PendingSignals pending = TakePendingSignals();
-  if (pending.end_signal != 0) EndBySignal(pending.end_signal);
+  if (pending.endSignal != 0) EndBySignal(pending.endSignal);
   if (pending.suspend) Suspend();
   if (pending.suspend || pending.resumed) {
     // Whoever stopped the program may have changed the terminal's modes
@@ -251,15 +251,15 @@ void TerminalHost::Resize() {
   Draw();
 }
 
-void TerminalHost::EndBySignal(int signal_number) {
+void TerminalHost::EndBySignal(int signalNumber) {
   GiveBack();
-  std::signal(signal_number, SIG_DFL);
+  std::signal(signalNumber, SIG_DFL);
   sigset_t set;
   sigemptyset(&set);
-  sigaddset(&set, signal_number);
+  sigaddset(&set, signalNumber);
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(signal_number);
-  std::_Exit(128 + signal_number);
+  raise(signalNumber);
+  std::_Exit(128 + signalNumber);
 }
 
 }  // namespace kalidrox

@@ -29,7 +29,7 @@ class TerminalHost final : public Host {
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
 
-  void Show(const ScreenBuffer& screen, int cursor_column, int cursor_row) override;
+  void Show(const ScreenBuffer& screen, int cursorColumn, int cursorRow) override;
   void SetCursorShape(CursorShape shape) override;
   Key WaitKey() override;
   bool KeyWaiting() override;
@@ -45,24 +45,24 @@ class TerminalHost final : public Host {
   void Suspend();
   void Resize();
   void DropKeysWhileTooSmall();
-  [[noreturn]] void EndBySignal(int signal_number);
+  [[noreturn]] void EndBySignal(int signalNumber);
   void GiveBack();
 
   screen* terminal_ = nullptr;
   std::unique_ptr<ScreenRenderer> renderer_;
   std::unique_ptr<TerminalInput> input_;
-  termios shell_modes_{};
-  int standard_error_ = -1;  // the real one, while ours goes nowhere
+  termios shellModes_{};
+  int standardError_ = -1;  // the real one, while ours goes nowhere
   bool up_ = false;
 
   ScreenBuffer model_;
-  int cursor_column_ = 1;
-  int cursor_row_ = 1;
+  int cursorColumn_ = 1;
+  int cursorRow_ = 1;
   CursorShape shape_ = CursorShape::Line;
   bool stale_ = true;
   bool fits_ = true;
-  std::int64_t last_draw_ms_ = 0;
-  std::int64_t last_input_check_ms_ = 0;
+  std::int64_t lastDrawMs_ = 0;
+  std::int64_t lastInputCheckMs_ = 0;
 };
 
 }  // namespace kalidrox

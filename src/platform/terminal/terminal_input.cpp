@@ -28,15 +28,15 @@ int TerminalInput::MillisecondsToDeadline() const {
   return static_cast<int>(std::max<std::int64_t>(0, *deadline - MonotonicMilliseconds()));
 }
 
-TerminalInput::Wake TerminalInput::Wait(int timeout_ms, int signal_fd) {
-  pollfd watched[2] = {{fd_, POLLIN, 0}, {signal_fd, POLLIN, 0}};
-  const int count = poll(watched, signal_fd >= 0 ? 2 : 1, timeout_ms);
-  if (count < 0) return errno == EINTR ? Wake::kSignal : Wake::kLost;
-  if (watched[1].revents & POLLIN) return Wake::kSignal;
-  if (watched[0].revents & POLLIN) return ReadOnce() ? Wake::kInput : Wake::kLost;
-  if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return Wake::kLost;
+TerminalInput::Wake TerminalInput::Wait(int timeoutMs, int signalFd) {
+  pollfd watched[2] = {{fd_, POLLIN, 0}, {signalFd, POLLIN, 0}};
+  const int count = poll(watched, signalFd >= 0 ? 2 : 1, timeoutMs);
+  if (count < 0) return errno == EINTR ? Wake::Signal : Wake::Lost;
+  if (watched[1].revents & POLLIN) return Wake::Signal;
+  if (watched[0].revents & POLLIN) return ReadOnce() ? Wake::Input : Wake::Lost;
+  if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return Wake::Lost;
   decoder_.Advance(MonotonicMilliseconds());
-  return Wake::kTimeout;
+  return Wake::Timeout;
 }
 
 bool TerminalInput::ReadWaiting() {
@@ -55,12 +55,12 @@ bool TerminalInput::ReadOnce() {
   char bytes[256];
   const ssize_t count = read(fd_, bytes, sizeof bytes);
   if (count > 0) {
-    empty_reads_ = 0;
+    emptyReads_ = 0;
     decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)),
                   MonotonicMilliseconds());
     return true;
   }
-  if (count < 0 && (errno == EINTR || errno == EAGAIN)) return ++empty_reads_ < kMostEmptyReads;
+  if (count < 0 && (errno == EINTR || errno == EAGAIN)) return ++emptyReads_ < kMostEmptyReads;
   // End of file or an error (EIO after a hang-up).
   return false;
 }

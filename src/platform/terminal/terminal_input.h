@@ -16,11 +16,11 @@ class TerminalInput {
  public:
   TerminalInput(int fd, KeyDecoder decoder) : fd_(fd), decoder_(std::move(decoder)) {}
 
-  enum class Wake { kInput, kSignal, kTimeout, kLost };
-  // Waits until bytes arrive, a signal wakes signal_fd, or timeout_ms pass
-  // (-1: without a limit), and reads what arrived. kLost when the terminal
+  enum class Wake { Input, Signal, Timeout, Lost };
+  // Waits until bytes arrive, a signal wakes signalFd, or timeoutMs pass
+  // (-1: without a limit), and reads what arrived. Lost when the terminal
   // has hung up.
-  Wake Wait(int timeout_ms, int signal_fd);
+  Wake Wait(int timeoutMs, int signalFd);
   // Reads what has arrived, without waiting; false when the terminal has hung up.
   bool ReadWaiting();
 
@@ -35,7 +35,7 @@ class TerminalInput {
 
   int fd_;
   KeyDecoder decoder_;
-  int empty_reads_ = 0;
+  int emptyReads_ = 0;
 };
 
 }  // namespace kalidrox

@@ -2,12 +2,12 @@
 
 namespace kalidrox {
 
-TerminalKind TerminalKindOf(std::string_view terminal_name) {
-  if (terminal_name.starts_with("linux")) return TerminalKind::kLinux;
-  if (terminal_name.starts_with("screen") || terminal_name.starts_with("tmux")) {
-    return TerminalKind::kScreen;
+TerminalKind TerminalKindOf(std::string_view terminalName) {
+  if (terminalName.starts_with("linux")) return TerminalKind::Linux;
+  if (terminalName.starts_with("screen") || terminalName.starts_with("tmux")) {
+    return TerminalKind::Screen;
   }
-  return TerminalKind::kXterm;
+  return TerminalKind::Xterm;
 }
 
 }  // namespace kalidrox

@@ -6,12 +6,12 @@ namespace kalidrox {
 
 // The families of terminals whose keys send conflicting bytes.
 enum class TerminalKind {
-  kXterm,   // xterm and its many imitators; also anything unrecognised
-  kScreen,  // GNU screen and tmux
-  kLinux,   // the Linux virtual console
+  Xterm,   // xterm and its many imitators; also anything unrecognised
+  Screen,  // GNU screen and tmux
+  Linux,   // the Linux virtual console
 };
 
 // The family of a terminfo name such as "tmux-256color" or "linux".
-TerminalKind TerminalKindOf(std::string_view terminal_name);
+TerminalKind TerminalKindOf(std::string_view terminalName);
 
 }  // namespace kalidrox

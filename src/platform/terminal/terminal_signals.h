@@ -9,7 +9,7 @@ namespace kalidrox {
 // What the signals asked for since the last look. The handlers only note
 // it and wake the waiting loop; the terminal host acts on it.
 struct PendingSignals {
-  int end_signal = 0;  // SIGTERM, SIGHUP, SIGINT or SIGQUIT
+  int endSignal = 0;  // SIGTERM, SIGHUP, SIGINT or SIGQUIT
   bool suspend = false;  // SIGTSTP from outside (Ctrl-Z is a key in raw mode)
   bool resumed = false;  // SIGCONT
   bool resized = false;  // SIGWINCH
@@ -26,11 +26,11 @@ int SignalWakeFd();
 PendingSignals TakePendingSignals();
 
 // What a crash (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) does before the
-// default action ends the program: writes restore_bytes to terminal_fd,
+// default action ends the program: writes restoreBytes to terminalFd,
 // puts back the terminal modes and the standard error. All of it is kept
 // in fixed storage, as only async-signal-safe calls may use it.
-void SetCrashRestore(int terminal_fd, std::string_view restore_bytes, const termios& modes,
-                     int standard_error_fd);
+void SetCrashRestore(int terminalFd, std::string_view restoreBytes, const termios& modes,
+                     int standardErrorFd);
 void ClearCrashRestore();
 
 }  // namespace kalidrox

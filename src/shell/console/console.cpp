@@ -8,8 +8,8 @@ void Console::SetWindow(int x1, int y1, int x2, int y2) {
   y1_ = y1;
   x2_ = x2;
   y2_ = y2;
-  cursor_column_ = 1;
-  cursor_row_ = 1;
+  cursorColumn_ = 1;
+  cursorRow_ = 1;
 }
 
 Cell& Console::CellAt(int column, int row) {
@@ -19,17 +19,17 @@ Cell& Console::CellAt(int column, int row) {
 void Console::ClearWindow() {
   for (int row = 1; row <= WindowHeight(); ++row) {
     for (int column = 1; column <= WindowWidth(); ++column) {
-      CellAt(column, row) = Cell{' ', text_attr_};
+      CellAt(column, row) = Cell{' ', textAttr_};
     }
   }
-  cursor_column_ = 1;
-  cursor_row_ = 1;
+  cursorColumn_ = 1;
+  cursorRow_ = 1;
 }
 
 void Console::MoveTo(int column, int row) {
   if (column < 1 || column > WindowWidth() || row < 1 || row > WindowHeight()) return;
-  cursor_column_ = column;
-  cursor_row_ = row;
+  cursorColumn_ = column;
+  cursorRow_ = row;
 }
 
 void Console::ScrollWindowUp() {
@@ -39,15 +39,15 @@ void Console::ScrollWindowUp() {
     }
   }
   for (int column = 1; column <= WindowWidth(); ++column) {
-    CellAt(column, WindowHeight()) = Cell{' ', text_attr_};
+    CellAt(column, WindowHeight()) = Cell{' ', textAttr_};
   }
 }
 
 void Console::LineFeed() {
-  if (cursor_row_ == WindowHeight()) {
+  if (cursorRow_ == WindowHeight()) {
     ScrollWindowUp();
   } else {
-    ++cursor_row_;
+    ++cursorRow_;
   }
 }
 
@@ -57,21 +57,21 @@ void Console::WriteChar(std::uint8_t character) {
       Bell();
       return;
     case 8:
-      if (cursor_column_ > 1) --cursor_column_;
+      if (cursorColumn_ > 1) --cursorColumn_;
       return;
     case 10:
       LineFeed();
       return;
     case 13:
-      cursor_column_ = 1;
+      cursorColumn_ = 1;
       return;
     default:
-      CellAt(cursor_column_, cursor_row_) = Cell{character, text_attr_};
-      if (cursor_column_ == WindowWidth()) {
-        cursor_column_ = 1;
+      CellAt(cursorColumn_, cursorRow_) = Cell{character, textAttr_};
+      if (cursorColumn_ == WindowWidth()) {
+        cursorColumn_ = 1;
         LineFeed();
       } else {
-        ++cursor_column_;
+        ++cursorColumn_;
       }
   }
 }
@@ -90,34 +90,34 @@ void Console::LineEnd() {
 }
 
 void Console::WriteCellInPlace(std::uint8_t character, std::uint8_t attribute) {
-  CellAt(cursor_column_, cursor_row_) = Cell{character, attribute};
+  CellAt(cursorColumn_, cursorRow_) = Cell{character, attribute};
 }
 
 void Console::SetCursorShape(CursorShape shape) {
-  cursor_shape_ = shape;
+  cursorShape_ = shape;
   host_.SetCursorShape(shape);
 }
 
 void Console::ShowOnHost() {
-  host_.Show(screen_, x1_ + cursor_column_ - 1, y1_ + cursor_row_ - 1);
+  host_.Show(screen_, x1_ + cursorColumn_ - 1, y1_ + cursorRow_ - 1);
 }
 
 std::uint8_t Console::ReadKeyChar() {
-  if (pending_scan_) {
-    const std::uint8_t scan = *pending_scan_;
-    pending_scan_.reset();
+  if (pendingScan_) {
+    const std::uint8_t scan = *pendingScan_;
+    pendingScan_.reset();
     return scan;
   }
   ShowOnHost();
   const Key key = host_.WaitKey();
   if (key.character != 0) return key.character;
   if (key.scan == 0) return 3;  // Ctrl-Break
-  pending_scan_ = key.scan;
+  pendingScan_ = key.scan;
   return 0;
 }
 
 bool Console::KeyWaiting() {
-  if (pending_scan_) return true;
+  if (pendingScan_) return true;
   ShowOnHost();
   return host_.KeyWaiting();
 }

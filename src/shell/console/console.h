@@ -32,8 +32,8 @@ class Console {
   void SetWindow(int x1, int y1, int x2, int y2);
   void ClearWindow();
   void MoveTo(int column, int row);
-  int CursorColumn() const { return cursor_column_; }
-  int CursorRow() const { return cursor_row_; }
+  int CursorColumn() const { return cursorColumn_; }
+  int CursorRow() const { return cursorRow_; }
 
   // Writing at the cursor, with the PC rules for 7, 8, 10, 13, wrap and scroll.
   void Write(PcText text);
@@ -43,11 +43,11 @@ class Console {
   // Puts one cell under the cursor; the cursor stays and nothing scrolls.
   void WriteCellInPlace(std::uint8_t character, std::uint8_t attribute);
 
-  void Set(ColourRole role) { text_attr_ = role; }
-  std::uint8_t TextAttr() const { return text_attr_; }
+  void Set(ColourRole role) { textAttr_ = role; }
+  std::uint8_t TextAttr() const { return textAttr_; }
 
   void SetCursorShape(CursorShape shape);
-  CursorShape CursorShapeInForce() const { return cursor_shape_; }
+  CursorShape CursorShapeInForce() const { return cursorShape_; }
 
   // A key without a character reads as 0, then its scan code.
   std::uint8_t ReadKeyChar();
@@ -72,10 +72,10 @@ class Console {
   Host& host_;
   ScreenBuffer screen_;
   int x1_ = 1, y1_ = 1, x2_ = kScreenColumns, y2_ = kScreenRows;
-  int cursor_column_ = 1, cursor_row_ = 1;
-  std::uint8_t text_attr_ = kStartupAttribute;
-  CursorShape cursor_shape_ = CursorShape::Line;
-  std::optional<std::uint8_t> pending_scan_;
+  int cursorColumn_ = 1, cursorRow_ = 1;
+  std::uint8_t textAttr_ = kStartupAttribute;
+  CursorShape cursorShape_ = CursorShape::Line;
+  std::optional<std::uint8_t> pendingScan_;
 };
 
 // A text in parts of different colour roles; the last role stays in force.

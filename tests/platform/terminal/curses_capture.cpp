@@ -10,16 +10,16 @@
 
 namespace kalidrox::testing_terminal {
 
-CursesCapture::CursesCapture(const char* terminal_type, int rows, int columns,
+CursesCapture::CursesCapture(const char* terminalType, int rows, int columns,
                              const char* locale)
-    : saved_locale_(std::setlocale(LC_CTYPE, nullptr)) {
+    : savedLocale_(std::setlocale(LC_CTYPE, nullptr)) {
   if (std::setlocale(LC_CTYPE, locale) == nullptr) throw std::runtime_error("no such locale");
   // Without a terminal to ask, ncurses takes the size from these.
   setenv("LINES", std::to_string(rows).c_str(), 1);
   setenv("COLUMNS", std::to_string(columns).c_str(), 1);
   output_ = std::tmpfile();
   input_ = std::fopen("/dev/null", "r");
-  screen_ = newterm(terminal_type, output_, input_);
+  screen_ = newterm(terminalType, output_, input_);
   if (screen_ == nullptr) throw std::runtime_error("newterm failed");
   set_term(screen_);
 }
@@ -29,7 +29,7 @@ CursesCapture::~CursesCapture() {
   delscreen(screen_);
   std::fclose(input_);
   std::fclose(output_);
-  std::setlocale(LC_CTYPE, saved_locale_.c_str());
+  std::setlocale(LC_CTYPE, savedLocale_.c_str());
 }
 
 int CursesCapture::OutputFd() const { return fileno(output_); }

@@ -12,7 +12,7 @@ namespace kalidrox::testing_terminal {
 // the bytes. The locale's character type is set for the screen's life.
 class CursesCapture {
  public:
-  CursesCapture(const char* terminal_type, int rows, int columns, const char* locale = "C.UTF-8");
+  CursesCapture(const char* terminalType, int rows, int columns, const char* locale = "C.UTF-8");
   ~CursesCapture();
 
   screen* Screen() const { return screen_; }
@@ -24,7 +24,7 @@ class CursesCapture {
   std::FILE* output_;
   std::FILE* input_;
   screen* screen_;
-  std::string saved_locale_;
+  std::string savedLocale_;
 };
 
 }  // namespace kalidrox::testing_terminal

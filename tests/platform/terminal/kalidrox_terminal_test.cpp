@@ -37,22 +37,22 @@ Stroke Typed(char c) { return {std::string(1, c), KeyOfAscii(c)}; }
 // given ones, or how it ended.
 struct ModelState {
   ScreenBuffer screen;
-  int cursor_column = 1;
-  int cursor_row = 1;
+  int cursorColumn = 1;
+  int cursorRow = 1;
   CursorShape shape = CursorShape::Line;
   std::size_t bells = 0;
   std::string printed;
-  std::optional<int> exit_code;
+  std::optional<int> exitCode;
 };
 
 class RecordingHost : public ScriptedHost {
  public:
   using ScriptedHost::ScriptedHost;
-  void Show(const ScreenBuffer& screen, int cursor_column, int cursor_row) override {
-    ScriptedHost::Show(screen, cursor_column, cursor_row);
+  void Show(const ScreenBuffer& screen, int cursorColumn, int cursorRow) override {
+    ScriptedHost::Show(screen, cursorColumn, cursorRow);
     state.screen = screen;
-    state.cursor_column = cursor_column;
-    state.cursor_row = cursor_row;
+    state.cursorColumn = cursorColumn;
+    state.cursorRow = cursorRow;
   }
   ModelState state;
 };
@@ -68,7 +68,7 @@ ModelState RunModel(const std::vector<Stroke>& strokes, std::size_t count) {
   RecordingHost host(SystemDate());
   for (std::size_t i = 0; i < count; ++i) host.PushKey(strokes[i].key);
   try {
-    host.state.exit_code = RunKalidrox(host);
+    host.state.exitCode = RunKalidrox(host);
   } catch (const ScriptExhausted&) {
   }
   host.state.shape = host.CurrentCursorShape();
@@ -103,8 +103,8 @@ class KalidroxInTerminal : public testing::TestWithParam<Scenario> {
     if (std::string picture = PictureDifference(session.Shown(), model.screen); !picture.empty()) {
       return picture;
     }
-    if (std::string cursor = CursorDifference(session.Shown(), model.cursor_column,
-                                              model.cursor_row, model.shape);
+    if (std::string cursor = CursorDifference(session.Shown(), model.cursorColumn,
+                                              model.cursorRow, model.shape);
         !cursor.empty()) {
       return cursor;
     }
@@ -123,16 +123,16 @@ TEST_P(KalidroxInTerminal, ShowsWhatTheModelShows) {
   const std::vector<Stroke>& strokes = GetParam().strokes;
   PtySession::Options options;
   options.arguments = {KALIDROX_PROGRAM};
-  options.working_directory = directory_;
+  options.workingDirectory = directory_;
   PtySession session(options);
   for (std::size_t step = 0; step <= strokes.size(); ++step) {
     if (step > 0) session.Send(strokes[step - 1].bytes);
     const ModelState model = RunModel(strokes, step);
     SCOPED_TRACE("after " + std::to_string(step) + " keys");
-    if (model.exit_code) {
+    if (model.exitCode) {
       const auto status = session.WaitForExit();
       ASSERT_TRUE(status);
-      EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == *model.exit_code) << *status;
+      EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == *model.exitCode) << *status;
       EXPECT_FALSE(session.Shown().AltScreen());
       EXPECT_TRUE(session.Shown().CursorVisible());
       return;

@@ -26,7 +26,7 @@ PtySession::PtySession(const Options& options) : shown_(options.rows, options.co
   argv.push_back(nullptr);
   // The program's environment: ours, with the terminal's type and a UTF-8
   // locale, and nothing that would fix the size.
-  std::vector<std::string> environment = {"TERM=" + options.terminal_type, "LC_ALL=C.UTF-8"};
+  std::vector<std::string> environment = {"TERM=" + options.terminalType, "LC_ALL=C.UTF-8"};
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view variable = *entry;
     const std::string_view name = variable.substr(0, variable.find('='));
@@ -41,9 +41,9 @@ PtySession::PtySession(const Options& options) : shown_(options.rows, options.co
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
-    if (chdir(options.working_directory.c_str()) != 0) _exit(126);
-    const rlimit no_core = {0, 0};
-    setrlimit(RLIMIT_CORE, &no_core);
+    if (chdir(options.workingDirectory.c_str()) != 0) _exit(126);
+    const rlimit noCore = {0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -79,17 +79,17 @@ void PtySession::Resize(int rows, int columns) {
   ioctl(master_, TIOCSWINSZ, &size);
 }
 
-void PtySession::Signal(int signal_number) { kill(pid_, signal_number); }
+void PtySession::Signal(int signalNumber) { kill(pid_, signalNumber); }
 
 void PtySession::HangUp() {
   close(master_);
   master_ = -1;
 }
 
-bool PtySession::Pump(int timeout_ms) {
+bool PtySession::Pump(int timeoutMs) {
   if (master_ < 0) return false;
   pollfd watched = {master_, POLLIN, 0};
-  if (poll(&watched, 1, timeout_ms) <= 0) return true;
+  if (poll(&watched, 1, timeoutMs) <= 0) return true;
   char buffer[8192];
   for (;;) {
     const ssize_t count = read(master_, buffer, sizeof buffer);

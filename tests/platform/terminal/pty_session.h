@@ -19,8 +19,8 @@ class PtySession {
  public:
   struct Options {
     std::vector<std::string> arguments;  // the program first
-    std::string working_directory = ".";
-    std::string terminal_type = "xterm-256color";
+    std::string workingDirectory = ".";
+    std::string terminalType = "xterm-256color";
     int rows = 25;
     int columns = 80;
   };
@@ -35,7 +35,7 @@ class PtySession {
   // terminal (a shell's message while the program was stopped).
   void Scribble(std::string_view bytes) { shown_.Write(bytes); }
   void Resize(int rows, int columns);
-  void Signal(int signal_number);
+  void Signal(int signalNumber);
   // Closes the terminal under the program, as a dropped connection does.
   void HangUp();
 
@@ -53,7 +53,7 @@ class PtySession {
 
  private:
   // Moves what the program wrote into the emulator; false at its end.
-  bool Pump(int timeout_ms);
+  bool Pump(int timeoutMs);
   void Reap(bool block);
 
   pid_t pid_ = -1;

@@ -27,9 +27,9 @@ constexpr int kAnsiOfPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11,
 // The real renderer drawing into an emulator through the bytes ncurses writes.
 class Rendered {
  public:
-  explicit Rendered(const char* terminal_type, int rows = 25, int columns = 80,
+  explicit Rendered(const char* terminalType, int rows = 25, int columns = 80,
                     const char* locale = "C.UTF-8")
-      : capture_(terminal_type, rows, columns, locale),
+      : capture_(terminalType, rows, columns, locale),
         renderer_(capture_.Screen(), capture_.OutputFd(), std::string_view(locale).ends_with("UTF-8")),
         shown_(rows, columns) {}
 
@@ -55,7 +55,7 @@ class Rendered {
 };
 
 ShownColour Indexed(int index) { return {.index = index}; }
-ShownColour Default() { return {.is_default = true}; }
+ShownColour Default() { return {.isDefault = true}; }
 
 // Attribute a at cell (a % 64 + 1, a / 64 + 1), with a letter that varies.
 ScreenBuffer AllAttributes() {
@@ -69,17 +69,17 @@ ScreenBuffer AllAttributes() {
 
 TEST(ScreenRenderer, SixteenColoursShowEveryAttribute) {
   Rendered rendered("xterm-256color");
-  ASSERT_EQ(rendered.renderer().Depth(), ColourDepth::kSixteen);
+  ASSERT_EQ(rendered.renderer().Depth(), ColourDepth::Sixteen);
   rendered.Draw(AllAttributes());
   for (int a = 0; a < 256; ++a) {
     SCOPED_TRACE(a);
     const int foreground = a & 15;
     const int background = (a >> 4) & 7;
-    const bool terminal_own = foreground == 7 && background == 0;
+    const bool terminalOwn = foreground == 7 && background == 0;
     const ShownCell cell = rendered.shown().At(a % 64 + 1, a / 64 + 1);
     EXPECT_EQ(cell.glyph, static_cast<char32_t>('a' + a % 26));
-    EXPECT_EQ(cell.foreground, terminal_own ? Default() : Indexed(kAnsiOfPc[foreground]));
-    EXPECT_EQ(cell.background, terminal_own ? Default() : Indexed(kAnsiOfPc[background]));
+    EXPECT_EQ(cell.foreground, terminalOwn ? Default() : Indexed(kAnsiOfPc[foreground]));
+    EXPECT_EQ(cell.background, terminalOwn ? Default() : Indexed(kAnsiOfPc[background]));
     EXPECT_EQ(cell.blink, (a & 0x80) != 0);
     EXPECT_FALSE(cell.bold);
     EXPECT_FALSE(cell.reverse);
@@ -88,16 +88,16 @@ TEST(ScreenRenderer, SixteenColoursShowEveryAttribute) {
 
 TEST(ScreenRenderer, EightColoursShowBrightForegroundsBold) {
   Rendered rendered("xterm");
-  ASSERT_EQ(rendered.renderer().Depth(), ColourDepth::kEight);
+  ASSERT_EQ(rendered.renderer().Depth(), ColourDepth::Eight);
   rendered.Draw(AllAttributes());
   for (int a = 0; a < 256; ++a) {
     SCOPED_TRACE(a);
     const int foreground = a & 7;
     const int background = (a >> 4) & 7;
-    const bool terminal_own = foreground == 7 && background == 0;
+    const bool terminalOwn = foreground == 7 && background == 0;
     const ShownCell cell = rendered.shown().At(a % 64 + 1, a / 64 + 1);
-    EXPECT_EQ(cell.foreground, terminal_own ? Default() : Indexed(kAnsiOfPc[foreground]));
-    EXPECT_EQ(cell.background, terminal_own ? Default() : Indexed(kAnsiOfPc[background]));
+    EXPECT_EQ(cell.foreground, terminalOwn ? Default() : Indexed(kAnsiOfPc[foreground]));
+    EXPECT_EQ(cell.background, terminalOwn ? Default() : Indexed(kAnsiOfPc[background]));
     EXPECT_EQ(cell.bold, (a & 8) != 0);
     EXPECT_EQ(cell.blink, (a & 0x80) != 0);
   }
@@ -105,7 +105,7 @@ TEST(ScreenRenderer, EightColoursShowBrightForegroundsBold) {
 
 TEST(ScreenRenderer, WithoutColoursBackgroundsAreReverseVideo) {
   Rendered rendered("vt100");
-  ASSERT_EQ(rendered.renderer().Depth(), ColourDepth::kNone);
+  ASSERT_EQ(rendered.renderer().Depth(), ColourDepth::None);
   ScreenBuffer screen;
   screen.At(1, 1) = Cell{'I', 112};
   screen.At(2, 1) = Cell{'B', 10};
@@ -194,8 +194,8 @@ ScreenBuffer RandomScreen(std::mt19937& random) {
 
 struct ShownPicture {
   std::vector<ShownCell> cells;
-  int cursor_column;
-  int cursor_row;
+  int cursorColumn;
+  int cursorRow;
 };
 
 ShownPicture PictureOf(const VirtualTerminal& shown) {
@@ -209,8 +209,8 @@ ShownPicture PictureOf(const VirtualTerminal& shown) {
 }
 
 void ExpectSamePicture(const ShownPicture& a, const ShownPicture& b) {
-  EXPECT_EQ(a.cursor_column, b.cursor_column);
-  EXPECT_EQ(a.cursor_row, b.cursor_row);
+  EXPECT_EQ(a.cursorColumn, b.cursorColumn);
+  EXPECT_EQ(a.cursorRow, b.cursorRow);
   for (std::size_t i = 0; i < a.cells.size(); ++i) {
     const ShownCell& x = a.cells[i];
     const ShownCell& y = b.cells[i];
@@ -277,16 +277,16 @@ TEST(ScreenRenderer, CursorShapes) {
   const ScreenBuffer screen;
   rendered.Draw(screen, 3, 4, CursorShape::Block);
   EXPECT_TRUE(rendered.shown().CursorVisible());
-  EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::kBlock);
+  EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::Block);
   rendered.Draw(screen, 3, 4, CursorShape::Hidden);
   EXPECT_FALSE(rendered.shown().CursorVisible());
   rendered.Draw(screen, 3, 4, CursorShape::Line);
   EXPECT_TRUE(rendered.shown().CursorVisible());
-  EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::kUnderline);
+  EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::Underline);
   rendered.renderer().RestoreCursor();
   rendered.Flush();
   EXPECT_TRUE(rendered.shown().CursorVisible());
-  EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::kBlock);  // xterm's Se
+  EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::Block);  // xterm's Se
 }
 
 TEST(ScreenRenderer, TooSmallTerminalShowsTheNoticeInstead) {

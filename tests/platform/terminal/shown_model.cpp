@@ -17,7 +17,7 @@ std::string CodePoint(char32_t glyph) {
 }
 
 std::string Describe(const ShownColour& colour) {
-  return colour.is_default ? "default" : std::to_string(colour.index);
+  return colour.isDefault ? "default" : std::to_string(colour.index);
 }
 
 }  // namespace
@@ -29,19 +29,19 @@ std::string PictureDifference(const VirtualTerminal& shown, const ScreenBuffer& 
       const int foreground = cell.attribute & 15;
       const int background = (cell.attribute >> 4) & 7;
       const bool own = foreground == 7 && background == 0;
-      const ShownColour want_foreground =
-          own ? ShownColour{.is_default = true} : ShownColour{.index = kAnsiOfPc[foreground]};
-      const ShownColour want_background =
-          own ? ShownColour{.is_default = true} : ShownColour{.index = kAnsiOfPc[background]};
+      const ShownColour wantForeground =
+          own ? ShownColour{.isDefault = true} : ShownColour{.index = kAnsiOfPc[foreground]};
+      const ShownColour wantBackground =
+          own ? ShownColour{.isDefault = true} : ShownColour{.index = kAnsiOfPc[background]};
       const ShownCell got = shown.At(column, row);
-      const char32_t want_glyph = MazoviaGlyph(cell.character);
-      if (got.glyph != want_glyph || got.foreground != want_foreground ||
-          got.background != want_background || got.blink != ((cell.attribute & 0x80) != 0)) {
+      const char32_t wantGlyph = MazoviaGlyph(cell.character);
+      if (got.glyph != wantGlyph || got.foreground != wantForeground ||
+          got.background != wantBackground || got.blink != ((cell.attribute & 0x80) != 0)) {
         return "cell (" + std::to_string(column) + "," + std::to_string(row) + "): glyph " +
                CodePoint(got.glyph) + " fg " +
                Describe(got.foreground) + " bg " + Describe(got.background) + " blink " +
-               std::to_string(got.blink) + ", wanted " + CodePoint(want_glyph) + " fg " +
-               Describe(want_foreground) + " bg " + Describe(want_background) + " blink " +
+               std::to_string(got.blink) + ", wanted " + CodePoint(wantGlyph) + " fg " +
+               Describe(wantForeground) + " bg " + Describe(wantBackground) + " blink " +
                std::to_string((cell.attribute & 0x80) != 0) + "\n" + shown.Text();
       }
     }
@@ -55,7 +55,7 @@ std::string CursorDifference(const VirtualTerminal& shown, int column, int row, 
   }
   if (!shown.CursorVisible()) return "cursor hidden";
   const ShownCursorShape want =
-      shape == CursorShape::Block ? ShownCursorShape::kBlock : ShownCursorShape::kUnderline;
+      shape == CursorShape::Block ? ShownCursorShape::Block : ShownCursorShape::Underline;
   if (shown.CursorShape() != want) return "cursor shape differs";
   if (shown.CursorColumn() != column || shown.CursorRow() != row) {
     return "cursor at (" + std::to_string(shown.CursorColumn()) + "," +

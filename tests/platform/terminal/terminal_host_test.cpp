@@ -33,10 +33,10 @@ class TerminalHostTest : public testing::Test {
 
   PtySession& Start(const std::string& crash = "", const std::string& type = "xterm-256color") {
     PtySession::Options options;
-    options.terminal_type = type;
+    options.terminalType = type;
     options.arguments = {KALIDROX_TERMINAL_PROBE};
     if (!crash.empty()) options.arguments.push_back(crash);
-    options.working_directory = directory_;
+    options.workingDirectory = directory_;
     session_.emplace(options);
     return *session_;
   }
@@ -67,7 +67,7 @@ class TerminalHostTest : public testing::Test {
     const VirtualTerminal& shown = session_->Shown();
     EXPECT_FALSE(shown.AltScreen());
     EXPECT_TRUE(shown.CursorVisible());
-    EXPECT_EQ(shown.CursorShape(), ShownCursorShape::kBlock);  // xterm's Se
+    EXPECT_EQ(shown.CursorShape(), ShownCursorShape::Block);  // xterm's Se
     EXPECT_TRUE(session_->Canonical());
   }
 
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(TerminalHost, EndSignal, testing::Values(SIGTERM, SIGHU
 
 struct CrashCase {
   const char* how;
-  int signal_number;
+  int signalNumber;
 };
 
 void PrintTo(const CrashCase& crash, std::ostream* out) { *out << crash.how; }
@@ -211,7 +211,7 @@ TEST_P(Crash, GivesTheTerminalBackAndEndsByTheSignal) {
   session_->Send("x");
   const auto status = session_->WaitForExit();
   ASSERT_TRUE(status);
-  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam().signal_number) << *status;
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam().signalNumber) << *status;
   ExpectGivenBack();
 }
 

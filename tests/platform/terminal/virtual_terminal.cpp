@@ -12,9 +12,9 @@ struct VirtualTerminal::State {
   VTermScreenCallbacks callbacks{};
   int rows = 0;
   int columns = 0;
-  bool cursor_visible = true;
-  ShownCursorShape cursor_shape = ShownCursorShape::kUnset;
-  bool alt_screen = false;
+  bool cursorVisible = true;
+  ShownCursorShape cursorShape = ShownCursorShape::Unset;
+  bool altScreen = false;
   int bells = 0;
 };
 
@@ -22,7 +22,7 @@ namespace {
 
 ShownColour ColourOf(const VTermColor& colour, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
-    return {.is_default = true};
+    return {.isDefault = true};
   }
   if (VTERM_COLOR_IS_INDEXED(&colour)) return {.index = colour.indexed.idx};
   return {};
@@ -40,13 +40,13 @@ VirtualTerminal::VirtualTerminal(int rows, int columns) : state_(std::make_uniqu
   s.callbacks.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
     State& state = *static_cast<State*>(user);
     switch (prop) {
-      case VTERM_PROP_CURSORVISIBLE: state.cursor_visible = value->boolean; break;
-      case VTERM_PROP_ALTSCREEN: state.alt_screen = value->boolean; break;
+      case VTERM_PROP_CURSORVISIBLE: state.cursorVisible = value->boolean; break;
+      case VTERM_PROP_ALTSCREEN: state.altScreen = value->boolean; break;
       case VTERM_PROP_CURSORSHAPE:
-        state.cursor_shape = value->number == VTERM_PROP_CURSORSHAPE_BLOCK ? ShownCursorShape::kBlock
+        state.cursorShape = value->number == VTERM_PROP_CURSORSHAPE_BLOCK ? ShownCursorShape::Block
                              : value->number == VTERM_PROP_CURSORSHAPE_UNDERLINE
-                                 ? ShownCursorShape::kUnderline
-                                 : ShownCursorShape::kBar;
+                                 ? ShownCursorShape::Underline
+                                 : ShownCursorShape::Bar;
         break;
       default: break;
     }
@@ -126,9 +126,9 @@ int VirtualTerminal::CursorRow() const {
   return position.row + 1;
 }
 
-bool VirtualTerminal::CursorVisible() const { return state_->cursor_visible; }
-ShownCursorShape VirtualTerminal::CursorShape() const { return state_->cursor_shape; }
-bool VirtualTerminal::AltScreen() const { return state_->alt_screen; }
+bool VirtualTerminal::CursorVisible() const { return state_->cursorVisible; }
+ShownCursorShape VirtualTerminal::CursorShape() const { return state_->cursorShape; }
+bool VirtualTerminal::AltScreen() const { return state_->altScreen; }
 int VirtualTerminal::Bells() const { return state_->bells; }
 
 }  // namespace kalidrox::testing_terminal

@@ -9,7 +9,7 @@ namespace kalidrox::testing_terminal {
 // A colour as the emulator holds it: one of the 256 indexed colours, or
 // the terminal's default.
 struct ShownColour {
-  bool is_default = false;
+  bool isDefault = false;
   int index = -1;
   friend bool operator==(const ShownColour&, const ShownColour&) = default;
 };
@@ -24,7 +24,7 @@ struct ShownCell {
 };
 
 // libvterm's cursor shapes.
-enum class ShownCursorShape { kUnset, kBlock, kUnderline, kBar };
+enum class ShownCursorShape { Unset, Block, Underline, Bar };
 
 // An in-process terminal emulator (libvterm): bytes in, the picture the
 // user would see out.
