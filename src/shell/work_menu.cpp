@@ -53,11 +53,6 @@ bool ConfirmReturnToStart(Console& console) {
   return false;
 }
 
-std::uint8_t UpperCase(std::uint8_t character) {
-  return character >= 'a' && character <= 'z' ? static_cast<std::uint8_t>(character - 32)
-                                              : character;
-}
-
 }  // namespace
 
 void WorkMenu(ProgramState& state) {
@@ -67,7 +62,7 @@ void WorkMenu(ProgramState& state) {
     bool chosen = false;
     while (!chosen) {
       chosen = true;
-      switch (UpperCase(console.ReadKeyChar())) {
+      switch (ReadMenuLetter(console)) {
         case 'D':
           DataStage(state);
           break;

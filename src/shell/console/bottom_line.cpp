@@ -15,6 +15,10 @@ bool AskYesNo(Console& console, PcText question) {
   console.Set(AttrInverse);
   console.Write(question);
   console.Set(AttrNormal);
+  return ReadYesNo(console);
+}
+
+bool ReadYesNo(Console& console) {
   for (;;) {
     switch (console.ReadKeyRaw().character) {
       case 'T':

@@ -11,9 +11,11 @@ namespace kalidrox {
 // AttrInverse in force; the caller restores the line.
 void BottomMessage(Console& console, PcText message, int milliseconds);
 
-// Shows the question and waits for T, t, N or n, ignoring every other key.
-// True for T or t.
+// Shows the question and waits for the answer (ReadYesNo).
 bool AskYesNo(Console& console, PcText question);
+
+// Waits for T, t, N or n, ignoring every other key; true for T or t.
+bool ReadYesNo(Console& console);
 
 // Writes "═" over the first `length` cells from column 2 of the bottom line.
 void RestoreBottomLine(Console& console, int length);

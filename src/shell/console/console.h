@@ -85,6 +85,10 @@ struct ColouredText {
 };
 void WriteColoured(Console& console, std::initializer_list<ColouredText> parts);
 
+// A character read with ReadKeyChar, a-z turned into A-Z: menus take their
+// letters in both cases.
+std::uint8_t ReadMenuLetter(Console& console);
+
 // Blinking "Cd.- dowolny klawisz..." at the cursor; waits for one key.
 void AnyKeyPrompt(Console& console);
 

@@ -9,6 +9,12 @@ void WriteColoured(Console& console, std::initializer_list<ColouredText> parts) 
   }
 }
 
+std::uint8_t ReadMenuLetter(Console& console) {
+  const std::uint8_t character = console.ReadKeyChar();
+  return character >= 'a' && character <= 'z' ? static_cast<std::uint8_t>(character - 'a' + 'A')
+                                              : character;
+}
+
 void AnyKeyPrompt(Console& console) {
   console.Set(AttrBlink);
   console.Write("Cd.- dowolny klawisz..."_pc);
