@@ -150,19 +150,29 @@ TEST_P(KalidroxInTerminal, ShowsWhatTheModelShows) {
 }
 
 const Stroke kUp{"\x1b[A", keys::kUp};
+const Stroke kDown{"\x1b[B", keys::kDown};
+const Stroke kLeft{"\x1b[D", keys::kLeft};
 const Stroke kF1{"\x1bOP", keys::FunctionKey(1)};
+const Stroke kShiftF4{"\x1b[1;2S", Key{0, 87}};
 const Stroke kEsc{"\x1b", keys::kEsc};
 const Stroke kPolishA{"\xc4\x85", Key{0x86, 0}};
 
+// Every run meets the title screen first; P there goes on to the data.
 INSTANTIATE_TEST_SUITE_P(
     Keys, KalidroxInTerminal,
-    testing::Values(Scenario{"Start", {}},
-                    Scenario{"ReturnPromptAnsweredNo", {Typed('K'), Typed('x'), Typed('N')}},
-                    Scenario{"LowerCaseLetters", {Typed('k'), Typed('n'), Typed('p')}},
-                    Scenario{"Print", {Typed('P'), Typed('P')}},
-                    Scenario{"ReturnToStart", {Typed('K'), Typed('T'), Typed('K'), Typed('N')}},
-                    Scenario{"KeysWithoutCharacters", {kUp, kF1, kEsc, kPolishA, Typed('K')}},
-                    Scenario{"ComputationOutOfRange", {Typed('L'), Typed('l'), Typed('K')}}),
+    testing::Values(
+        Scenario{"Start", {}},
+        Scenario{"Introduction", {Typed('W'), Typed('a'), Typed('b'), Typed('c'), Typed('P')}},
+        Scenario{"EndFromTheTitle", {Typed('K'), Typed('x'), Typed('N'), Typed('k'), Typed('t')}},
+        Scenario{"CursorKeysAtTheTitle", {kShiftF4, kUp, Typed('x'), kLeft, Typed('n'), kDown}},
+        Scenario{"ReturnPromptAnsweredNo", {Typed('P'), Typed('K'), Typed('x'), Typed('N')}},
+        Scenario{"LowerCaseLetters", {Typed('p'), Typed('k'), Typed('n'), Typed('p')}},
+        Scenario{"Print", {Typed('P'), Typed('P'), Typed('P')}},
+        Scenario{"ReturnToStart",
+                 {Typed('P'), Typed('K'), Typed('T'), Typed('K'), Typed('N'), Typed('P')}},
+        Scenario{"KeysWithoutCharacters",
+                 {kUp, kF1, kEsc, kPolishA, Typed('P'), kUp, kF1, kEsc, kPolishA, Typed('K')}},
+        Scenario{"ComputationOutOfRange", {Typed('P'), Typed('L'), Typed('l'), Typed('K')}}),
     [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
 }  // namespace
