@@ -1,8 +1,12 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README, `make run` and `make test`, and
+# `make install`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test packages configure bench clean
+.PHONY: run test install packages configure bench clean
+
+# What `cmake --install` puts in place.
+INSTALLED_PROGRAMS = kalidrox kalidrox-calc askkey
 
 packages:
 	@sh scripts/ensure-packages.sh
@@ -17,6 +21,11 @@ run: configure
 test: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# PREFIX (default /usr/local) and DESTDIR as usual.
+install: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(INSTALLED_PROGRAMS)
+	cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX))
 
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
