@@ -1,0 +1,77 @@
+// From the start of the kalidrox program in a pseudo-terminal until the
+// emulator shows its title screen whole, with the cursor hidden: what a
+// user waits for after typing the command. The goal is 10 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/scripted_host.h"
+#include "platform/terminal/pty_session.h"
+#include "platform/terminal/shown_model.h"
+#include "shell/main_cycle.h"
+
+namespace kalidrox {
+namespace {
+
+using testing_terminal::CursorDifference;
+using testing_terminal::PictureDifference;
+using testing_terminal::PtySession;
+
+// The picture the program shows while it waits for its first key.
+class FirstWaitHost : public ScriptedHost {
+ public:
+  void Show(const ScreenBuffer& screen, int column, int row) override {
+    ScriptedHost::Show(screen, column, row);
+    shown = screen;
+    cursorColumn = column;
+    cursorRow = row;
+  }
+  ScreenBuffer shown;
+  int cursorColumn = 1;
+  int cursorRow = 1;
+};
+
+FirstWaitHost FirstFrame() {
+  FirstWaitHost host;
+  try {
+    RunKalidrox(host);
+  } catch (const ScriptExhausted&) {
+  }
+  return host;
+}
+
+void BM_StartToTitleScreen(benchmark::State& state) {
+  const FirstWaitHost model = FirstFrame();
+  PtySession::Options options;
+  options.arguments = {KALIDROX_PROGRAM};
+  double slowest = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    PtySession session(options);
+    const bool shown = session.WaitUntil([&] {
+      return PictureDifference(session.Shown(), model.shown).empty() &&
+             CursorDifference(session.Shown(), model.cursorColumn, model.cursorRow,
+                              model.CurrentCursorShape())
+                 .empty();
+    });
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    if (!shown) {
+      state.SkipWithError("the title screen did not appear");
+      break;
+    }
+    state.SetIterationTime(elapsed.count());
+    slowest = std::max(slowest, elapsed.count());
+  }
+  state.counters["slowest_ms"] = slowest * 1000;
+}
+
+BENCHMARK(BM_StartToTitleScreen)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50)
+    ->Repetitions(5);
+
+}  // namespace
+}  // namespace kalidrox
