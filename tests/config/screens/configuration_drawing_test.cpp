@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "platform/mazovia.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
 #include "support/screen_picture.h"
@@ -35,25 +34,10 @@ DataSet DataWith(const Geometry& g, ContactMode contact) {
 }
 
 // Cells 46-76 of rows 2-14, where the 13 lines of a picture stand.
-std::string DrawnPicture(const ScreenBuffer& screen) {
-  std::string picture;
-  for (int row = 2; row <= 14; ++row) {
-    for (int column = 46; column <= 76; ++column) {
-      AppendUtf8(picture, MazoviaGlyph(screen.At(column, row).character));
-    }
-    picture += '\n';
-  }
-  return picture;
-}
+std::string DrawnPicture(const ScreenBuffer& screen) { return TextPicture(screen, 46, 2, 76, 14); }
 
-// The cells of row 8 (line 7 of a picture), columns 46-76.
-std::string CentreLine(const ScreenBuffer& screen) {
-  std::string line;
-  for (int column = 46; column <= 76; ++column) {
-    AppendUtf8(line, MazoviaGlyph(screen.At(column, 8).character));
-  }
-  return line;
-}
+// Line 7 of a picture, on row 8.
+std::string CentreLine(const ScreenBuffer& screen) { return TextPicture(screen, 46, 8, 76, 8); }
 
 class DrawingTest : public testing::Test {
  protected:
@@ -178,7 +162,7 @@ TEST_P(PictureTest, IsDrawnWithTheContactAndWithoutItOnlyLineSevenDiffers) {
   const ScreenBuffer withoutContact = Drawn(ContactMode::NIE);
 
   EXPECT_EQ(DrawnPicture(withContact), Picture(GetParam().withContact));
-  EXPECT_EQ(CentreLine(withoutContact), GetParam().centreWithoutContact);
+  EXPECT_EQ(CentreLine(withoutContact), Picture(GetParam().centreWithoutContact));
   for (int row = 1; row <= kScreenRows; ++row) {
     if (row == 8) continue;
     EXPECT_EQ(ScreenRowText(withoutContact, row), ScreenRowText(withContact, row)) << row;
