@@ -8,6 +8,7 @@
 #include "shell/console/end_program.h"
 #include "shell/main_cycle.h"
 #include "shell/format/real_to_text.h"
+#include "support/screen_picture.h"
 
 namespace kalidrox {
 namespace {
@@ -130,6 +131,33 @@ void EnterCopperPath(DataSet& data) {
                                     "350",  "320",   "2000",    "0.3", "2000", "0.1"};
   for (int number = 1; number <= kFieldCount; ++number) data.Field(number).text = texts[number - 1];
   ConvertEntries(data);
+}
+
+TEST_F(WorkMenuTest, TheConfigurationStaysUnderTheMenuAndIsOnThePrintedCopy) {
+  EnterCopperPath(state.data);
+  host.PushKeys({KeyOfAscii('D'), KeyOfAscii('P')});
+  RunUntilIdle();
+
+  // A wide A, a narrow B and C between them, with the contact.
+  const std::string picture = support::Picture(R"(
+╓────────────┤ │ ├────────────╖
+║┌───────────│ │ │───────────┐║
+║│           │ ∙ │           │║
+║│           └┬┼┬┘           │║
+║│            │∙│            │║
+║│        ┌───┴┼┴───┐        │║
+╫┤   A____├─────────┤        ├╫
+║│        └───┬┼┬───┘        │║
+║│   B────────│∙│            │║
+║│           ┌┴┼┴┐           │║
+║│   C───────│ ∙ │           │║
+║└───────────│ │ │───────────┘║
+╙────────────┤ │ ├────────────╜
+)");
+  ASSERT_EQ(host.Printed().size(), 1u);
+  EXPECT_EQ(support::TextPicture(host.Printed()[0], 46, 2, 76, 14), picture);
+  EXPECT_EQ(support::TextPicture(console.Screen(), 46, 2, 76, 14), picture);
+  EXPECT_EQ(Row(25), std::string(42, ' ') + "╡ Dane Licz Pisz Koniec ╞═");
 }
 
 TEST_F(WorkMenuTest, ComputeFillsTheResultsAndComesBackToTheMenu) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/mazovia.h"
 #include "platform/screen_text.h"
 
 namespace kalidrox::support {
@@ -26,6 +27,20 @@ char AttributeLetter(std::uint8_t attribute) {
 }
 
 std::string TextPicture(const ScreenBuffer& screen) { return ScreenText(screen); }
+
+std::string TextPicture(const ScreenBuffer& screen, int left, int top, int right, int bottom) {
+  std::string picture;
+  for (int row = top; row <= bottom; ++row) {
+    std::string line;
+    for (int column = left; column <= right; ++column) {
+      AppendUtf8(line, MazoviaGlyph(screen.At(column, row).character));
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    picture += line;
+    picture += '\n';
+  }
+  return picture;
+}
 
 std::string AttributePicture(const ScreenBuffer& screen) {
   std::string picture;

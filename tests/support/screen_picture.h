@@ -27,6 +27,11 @@ namespace kalidrox::support {
 // The 25 rows as UTF-8, one line each, trailing blanks left off.
 std::string TextPicture(const ScreenBuffer& screen);
 
+// The rows top to bottom of the rectangle from (left, top) to (right,
+// bottom), as UTF-8, one line each, trailing blanks left off: a part of the
+// screen to compare with a Picture.
+std::string TextPicture(const ScreenBuffer& screen, int left, int top, int right, int bottom);
+
 // One letter per cell for its colour role: n AttrNormal, b AttrBright,
 // k AttrBlink, K AttrBrightBlink, i AttrInverse, '.' the attribute the
 // console starts with, '?' any other; trailing n left off each row, but a
