@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "platform/calendar_date.h"
 #include "platform/cursor_shape.h"
 #include "platform/key.h"
+#include "platform/readable_file.h"
 #include "platform/screen_buffer.h"
 
 namespace kalidrox {
@@ -29,6 +33,10 @@ class Host {
 
   // Sends a copy of the screen to the printer. Never fails visibly.
   virtual void Print(const ScreenBuffer& screen) = 0;
+
+  // Opens a file of the current directory for reading; nullptr when it
+  // cannot be opened or is not a regular file.
+  virtual std::unique_ptr<ReadableFile> OpenForReading(std::string_view name) = 0;
 };
 
 }  // namespace kalidrox

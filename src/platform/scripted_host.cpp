@@ -1,8 +1,43 @@
 #include "platform/scripted_host.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/pc_keyboard.h"
 
 namespace kalidrox {
+namespace {
+
+// A scripted file, read in pieces of at most the buffer's size; it counts
+// itself among the open files while it lives.
+class OpenScriptedFile final : public ReadableFile {
+ public:
+  OpenScriptedFile(std::shared_ptr<const std::string> contents,
+                   std::optional<std::size_t> failAfterBytes, std::shared_ptr<int> openFiles)
+      : contents_(std::move(contents)), failAfterBytes_(failAfterBytes), openFiles_(std::move(openFiles)) {
+    ++*openFiles_;
+  }
+  ~OpenScriptedFile() override { --*openFiles_; }
+  OpenScriptedFile(const OpenScriptedFile&) = delete;
+  OpenScriptedFile& operator=(const OpenScriptedFile&) = delete;
+
+  std::optional<std::size_t> Read(std::span<char> buffer) override {
+    if (failAfterBytes_ && position_ >= *failAfterBytes_) return std::nullopt;
+    std::size_t count = std::min(buffer.size(), contents_->size() - position_);
+    if (failAfterBytes_) count = std::min(count, *failAfterBytes_ - position_);
+    std::memcpy(buffer.data(), contents_->data() + position_, count);
+    position_ += count;
+    return count;
+  }
+
+ private:
+  std::shared_ptr<const std::string> contents_;
+  std::optional<std::size_t> failAfterBytes_;
+  std::shared_ptr<int> openFiles_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace
 
 void ScriptedHost::PushKeys(std::initializer_list<Key> keys) {
   for (Key key : keys) PushKey(key);
@@ -37,6 +72,23 @@ void ScriptedHost::Bell() { bells_.push_back(elapsedMs_); }
 void ScriptedHost::Delay(int milliseconds) {
   delays_.push_back(milliseconds);
   elapsedMs_ += milliseconds;
+}
+
+}  // namespace kalidrox
+
+namespace kalidrox {
+
+void ScriptedHost::PutFile(std::string name, std::string contents,
+                           std::optional<std::size_t> failAfterBytes) {
+  files_[std::move(name)] = ScriptedFile{std::make_shared<const std::string>(std::move(contents)), failAfterBytes};
+}
+
+std::unique_ptr<ReadableFile> ScriptedHost::OpenForReading(std::string_view name) {
+  const auto file = files_.find(name);
+  if (file == files_.end()) return nullptr;
+  ++fileOpenings_;
+  return std::make_unique<OpenScriptedFile>(file->second.contents, file->second.failAfterBytes,
+                                            openFiles_);
 }
 
 }  // namespace kalidrox

@@ -2,7 +2,11 @@
 
 #include <deque>
 #include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +36,11 @@ class ScriptedHost : public Host {
   // more times (a key pressed while the program is busy).
   void PushKeyAfterPolls(Key key, int idlePolls) { script_.push_back({key, idlePolls}); }
 
+  // A file the program may open, with the given contents. With
+  // failAfterBytes, reading fails once that many bytes have been read.
+  void PutFile(std::string name, std::string contents,
+               std::optional<std::size_t> failAfterBytes = std::nullopt);
+
   void Show(const ScreenBuffer& screen, int cursorColumn, int cursorRow) override;
   void SetCursorShape(CursorShape shape) override;
   Key WaitKey() override;
@@ -40,6 +49,7 @@ class ScriptedHost : public Host {
   void Delay(int milliseconds) override;
   CalendarDate Today() override { return today_; }
   void Print(const ScreenBuffer& screen) override { printed_.push_back(screen); }
+  std::unique_ptr<ReadableFile> OpenForReading(std::string_view name) override;
 
   std::size_t KeysLeft() const { return script_.size(); }
   long long ElapsedMilliseconds() const { return elapsedMs_; }
@@ -52,11 +62,18 @@ class ScriptedHost : public Host {
   }
   const std::vector<ScreenBuffer>& Printed() const { return printed_; }
   int ShowCount() const { return showCount_; }
+  // How often files were opened, and how many are open now.
+  int FileOpenings() const { return fileOpenings_; }
+  int OpenFiles() const { return *openFiles_; }
 
  private:
   struct Entry {
     Key key;
     int idlePolls;
+  };
+  struct ScriptedFile {
+    std::shared_ptr<const std::string> contents;
+    std::optional<std::size_t> failAfterBytes;
   };
   CalendarDate today_;
   std::deque<Entry> script_;
@@ -66,6 +83,9 @@ class ScriptedHost : public Host {
   std::vector<CursorShape> shapes_;
   std::vector<ScreenBuffer> printed_;
   int showCount_ = 0;
+  std::map<std::string, ScriptedFile, std::less<>> files_;
+  int fileOpenings_ = 0;
+  std::shared_ptr<int> openFiles_ = std::make_shared<int>(0);
 };
 
 }  // namespace kalidrox

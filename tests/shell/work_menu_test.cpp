@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/pc_keyboard.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
@@ -114,15 +117,6 @@ TEST_F(WorkMenuTest, ACursorKeyActsAsTheLetterOfItsScanCode) {
   RunUntilReturn();
 }
 
-TEST_F(WorkMenuTest, DataGoesBackToTheDataStage) {
-  for (Key data : {KeyOfAscii('D'), KeyOfAscii('d'), keys::FunctionKey(10)}) {
-    host.PushKey(data);
-    RunUntilIdle();
-    EXPECT_EQ(Row(1), "") << "the data form replaced the screen";
-    EXPECT_EQ(Row(25), std::string(42, ' ') + "╡ Dane Licz Pisz Koniec ╞═");
-  }
-}
-
 // The entries of a copper path with a contact, as typed on the form.
 void EnterCopperPath(DataSet& data) {
   const char* texts[kFieldCount] = {"0.05", "0.04",  "1.75e-8", "390", "1e9",  "0.1",  "0.0039",
@@ -135,7 +129,8 @@ void EnterCopperPath(DataSet& data) {
 
 TEST_F(WorkMenuTest, TheConfigurationStaysUnderTheMenuAndIsOnThePrintedCopy) {
   EnterCopperPath(state.data);
-  host.PushKeys({KeyOfAscii('D'), KeyOfAscii('P')});
+  // D: the form, where K ends the entry at once; then P prints.
+  host.PushKeys({KeyOfAscii('D'), KeyOfAscii('K'), KeyOfAscii('P')});
   RunUntilIdle();
 
   // A wide A, a narrow B and C between them, with the contact.
@@ -158,6 +153,47 @@ TEST_F(WorkMenuTest, TheConfigurationStaysUnderTheMenuAndIsOnThePrintedCopy) {
   EXPECT_EQ(support::TextPicture(host.Printed()[0], 46, 2, 76, 14), picture);
   EXPECT_EQ(support::TextPicture(console.Screen(), 46, 2, 76, 14), picture);
   EXPECT_EQ(Row(25), std::string(42, ' ') + "╡ Dane Licz Pisz Koniec ╞═");
+}
+
+// Keeps, for each key read, where the cursor stood and what row 2 showed.
+class CursorWatchingHost : public ScriptedHost {
+ public:
+  void Show(const ScreenBuffer& screen, int column, int row) override {
+    ScriptedHost::Show(screen, column, row);
+    shown = {column, row, ScreenRowText(screen, 2)};
+  }
+  Key WaitKey() override {
+    if (KeysLeft() > 0) seen.push_back(shown);
+    return ScriptedHost::WaitKey();
+  }
+  struct Seen {
+    int column = 0;
+    int row = 0;
+    std::string row2;
+  };
+  Seen shown;
+  std::vector<Seen> seen;
+};
+
+TEST(WorkMenuData, GoesBackToTheFormWithTheTextsKeptAndTheCursorAtPlaceOne) {
+  for (Key data : {KeyOfAscii('D'), KeyOfAscii('d'), keys::FunctionKey(10)}) {
+    CursorWatchingHost host;
+    Console console{host};
+    console.Set(AttrNormal);
+    ProgramState state{console};
+    EnterCopperPath(state.data);
+    // D, then the cursor one place down, then K ends the entry at once.
+    host.PushKeys({data, keys::kDown, KeyOfAscii('K')});
+    EXPECT_THROW(WorkMenu(state), ScriptExhausted);
+    ASSERT_EQ(host.seen.size(), 3u);
+    EXPECT_EQ(host.seen[1].column, 23);
+    EXPECT_EQ(host.seen[1].row, 2);
+    EXPECT_NE(host.seen[1].row2.find("dA=0.05"), std::string::npos) << host.seen[1].row2;
+    EXPECT_EQ(host.seen[2].row, 3) << "the editor took the keys";
+    EXPECT_EQ(state.data.Field(field::h1).text, "0.04");
+    EXPECT_NE(ScreenRowText(console.Screen(), 25).find("╡ Dane Licz Pisz Koniec ╞"),
+              std::string::npos);
+  }
 }
 
 TEST_F(WorkMenuTest, ComputeFillsTheResultsAndComesBackToTheMenu) {

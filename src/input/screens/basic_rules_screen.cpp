@@ -1,11 +1,73 @@
 #include "input/screens/basic_rules_screen.h"
 
-namespace kalidrox {
+#include "input/screens/help_screen_end.h"
 
-// The rules' text is not written yet: a cleared screen that one key closes.
+namespace kalidrox {
+namespace {
+
+void Row(Console& console, std::initializer_list<ColouredText> parts) {
+  WriteColoured(console, parts);
+  console.Set(AttrNormal);
+  console.LineEnd();
+}
+
+void Row(Console& console, PcText text) { Row(console, {{text, AttrNormal}}); }
+
+}  // namespace
+
 void ShowBasicRules(Console& console) {
+  constexpr PcText kEmpty =
+      "│                                                                             │"_pc;
   console.ClearWindow();
-  console.ReadKeyChar();
+  console.Set(AttrNormal);
+  Row(console,
+      "╒═════════════════════════════════════════════════════════════════════════════╕"_pc);
+  Row(console, {{"│      "_pc, AttrNormal},
+                {"Podstawowe zasady korzystania z programu KALIDROX:"_pc, AttrBright},
+                {"                     │"_pc, AttrNormal}});
+  Row(console, kEmpty);
+  Row(console, "│      1. Wpisywanie nowych danych, lub ich poprawianie, wymaga najpierw      │"_pc);
+  Row(console, "│         ustawienia klawiszami kierunkowymi kursora kwadratowego na wybranej │"_pc);
+  Row(console, {{"│         pozycji i zmiany jego postaci klawiszem "_pc, AttrNormal},
+                {"D"_pc, AttrBright},
+                {", na kursor kreskowy.      │"_pc, AttrNormal}});
+  Row(console, {{"│         Wprowadzanie liczby zamyka uderzenie w klawisz "_pc, AttrNormal},
+                {"ENTER."_pc, AttrBright},
+                {"               │"_pc, AttrNormal}});
+  Row(console, kEmpty);
+  Row(console, "│      2. Zapis liczby jest sprawdzany przez system i w przypadku mylnego     │"_pc);
+  Row(console, "│         wpisu dana nie jest przyjmowana. Dopuszczalny jest zapis liczb      │"_pc);
+  Row(console, "│         eksponencjalny.                                                     │"_pc);
+  Row(console, kEmpty);
+  Row(console, "│      3. Ustawienie kwadratowego kursora na miejscu oznaczonym obok          │"_pc);
+  Row(console, {{"│         odpowiedzi na pytanie \"Zestyk ?...\"  i uderzenie w klawisz "_pc,
+                 AttrNormal},
+                {"ENTER"_pc, AttrBright},
+                {",   │"_pc, AttrNormal}});
+  Row(console, "│         zmienia stan nastaw programu na przeciwny.                          │"_pc);
+  Row(console, kEmpty);
+  Row(console, {{"│      4. Wybranie opcji \"Koniec\" klawiszem "_pc, AttrNormal},
+                {"K"_pc, AttrBright},
+                {", tylko w przypadku poprawnego   │"_pc, AttrNormal}});
+  Row(console, "│         zapisu danych, otwiera kolejne warianty pracy sterowane klawiszami: │"_pc);
+  Row(console, {{"│                "_pc, AttrNormal},
+                {"D"_pc, AttrBright},
+                {" - powrót do wpisywania danych;                             │"_pc, AttrNormal}});
+  Row(console, {{"│                "_pc, AttrNormal},
+                {"L"_pc, AttrBright},
+                {" - inicjowanie obliczania;                                  │"_pc, AttrNormal}});
+  Row(console, {{"│                "_pc, AttrNormal},
+                {"P"_pc, AttrBright},
+                {" - drukowanie zapisu z ekranu;                              │"_pc, AttrNormal}});
+  Row(console, {{"│                "_pc, AttrNormal},
+                {"K"_pc, AttrBright},
+                {" - koniec pracy w danym wariancie programu.                 │"_pc, AttrNormal}});
+  Row(console, {{"│         Klawisz "_pc, AttrNormal},
+                {"Esc"_pc, AttrBright},
+                {" przerywa wpis danych i przekazuje sterowanie do systemu.│"_pc, AttrNormal}});
+  Row(console,
+      "╘═════════════════════════════════════════════════════════════════════════════╛"_pc);
+  AwaitReturnFromHelp(console);
 }
 
 }  // namespace kalidrox

@@ -17,6 +17,7 @@
 #include <cwchar>
 #include <string>
 
+#include "platform/regular_file.h"
 #include "platform/terminal/screen_copy_file.h"
 #include "platform/terminal/screen_renderer.h"
 #include "platform/terminal/terminal_kind.h"
@@ -212,6 +213,10 @@ CalendarDate TerminalHost::Today() {
 }
 
 void TerminalHost::Print(const ScreenBuffer& screen) { AppendScreenCopy(kPrinterFile, screen); }
+
+std::unique_ptr<ReadableFile> TerminalHost::OpenForReading(std::string_view name) {
+  return OpenRegularFile(std::string(name));
+}
 
 void TerminalHost::AttendToSignals() {
   const PendingSignals pending = TakePendingSignals();

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/cursor_shape.h"
 #include "platform/host.h"
@@ -58,6 +60,11 @@ class Console {
   void Delay(int milliseconds);
   void Bell();
   void PrintScreen();
+  // A file of the current directory, for reading; nullptr when it cannot
+  // be opened as a regular file.
+  std::unique_ptr<ReadableFile> OpenForReading(std::string_view name) {
+    return host_.OpenForReading(name);
+  }
 
   const ScreenBuffer& Screen() const { return screen_; }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "input/data_set.h"
+#include "shell/console/console.h"
+
+namespace kalidrox {
+
+// The built-in table of emissivities; ends with the data form redrawn,
+// AttrNormal in force and the cursor hidden.
+void ShowEmissivityTable(Console& console, const DataSet& data, std::string_view runDateStamp);
+
+}  // namespace kalidrox

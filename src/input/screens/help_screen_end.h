@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/console/console.h"
+
+namespace kalidrox {
+
+// The end of both help screens: the blinking prompt on the bottom row,
+// one key, AttrNormal.
+void AwaitReturnFromHelp(Console& console);
+
+}  // namespace kalidrox
