@@ -9,31 +9,6 @@
 namespace kalidrox {
 namespace {
 
-constexpr std::uint8_t kScanUp = 72;
-constexpr std::uint8_t kScanDown = 80;
-constexpr std::uint8_t kScanLeft = 75;
-constexpr std::uint8_t kScanRight = 77;
-
-// The arrows, by scan code only. The place is an unsigned byte: Left from
-// places 1-5 wraps above 28 and lands on place 1.
-void Move(FieldEditor& editor) {
-  std::uint8_t& place = editor.place;
-  switch (editor.key.scan) {
-    case kScanUp: --place; break;
-    case kScanDown: ++place; break;
-    case kScanLeft: place = static_cast<std::uint8_t>(place - 6); break;
-    case kScanRight: place = static_cast<std::uint8_t>(place + 6); break;
-    default: return;
-  }
-  if (place > kPlaceCount) place = 1;
-  if (place == 0) place = kPlaceCount;
-  // Without a contact, Up and Down pass over H and F.
-  if (editor.data.contact == ContactMode::NIE && (place == field::H || place == field::F)) {
-    if (editor.key.scan == kScanUp) --place;
-    if (editor.key.scan == kScanDown) ++place;
-  }
-}
-
 struct RememberedCell {
   int column;
   int row;
@@ -103,7 +78,7 @@ void EditDataSet(Console& console, DataSet& data, std::string_view runDateStamp)
   MoveToPlace(editor);
   for (bool done = false; !done;) {
     editor.key = console.ReadKeyRaw();
-    Move(editor);
+    editor.place = PlaceAfterArrow(editor.place, editor.key.scan, data.contact);
     MoveToPlace(editor);
     const std::uint8_t character = editor.key.character;
     // The switch has no entry text: D there would only wipe its mark.

@@ -56,12 +56,7 @@ void EditEntry(FieldEditor& editor) {
   editor.data.Field(editor.place).text = entry.valid ? entry.buffer : std::string();
   console.SetCursorShape(CursorShape::Hidden);
   CarryOverEntry(editor);
-  if (entry.valid) ++editor.place;
-  if (editor.data.contact == ContactMode::NIE &&
-      (editor.place == field::H || editor.place == field::F)) {
-    ++editor.place;
-  }
-  if (editor.place > kPlaceCount) editor.place = 1;
+  editor.place = PlaceAfterEntry(editor.place, entry.valid, editor.data.contact);
   MoveToPlace(editor);
   console.SetCursorShape(CursorShape::Block);
 }

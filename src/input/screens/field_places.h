@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "input/parameter_table.h"
+#include "input/place_navigation.h"
 
 namespace kalidrox {
-
-// The cursor places of the data form: places 1-27 are the fields, place 28
-// is the contact switch.
-inline constexpr int kPlaceCount = kFieldCount + 1;
-inline constexpr int kSwitchPlace = kPlaceCount;
 
 struct ScreenCell {
   int column;
