@@ -1,0 +1,120 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/screens/data_form.h"
+#include "input/screens/field_editor.h"
+#include "input/screens/field_places.h"
+#include "platform/mazovia.h"
+#include "platform/pc_keyboard.h"
+#include "platform/scripted_host.h"
+#include "platform/screen_text.h"
+
+namespace kalidrox::input_screens_test {
+
+// What the user saw at one moment: the picture and the cursor.
+struct Moment {
+  ScreenBuffer screen;
+  int column = 0;
+  int row = 0;
+  CursorShape shape = CursorShape::Line;
+  long long milliseconds = 0;
+};
+
+// Keeps what was on the screen at every wait for a key and every delay.
+class WatchingHost : public ScriptedHost {
+ public:
+  void Show(const ScreenBuffer& screen, int column, int row) override {
+    ScriptedHost::Show(screen, column, row);
+    shown_ = screen;
+    column_ = column;
+    row_ = row;
+  }
+  Key WaitKey() override {
+    atKeys.push_back(Now());
+    return ScriptedHost::WaitKey();
+  }
+  void Delay(int milliseconds) override {
+    atDelays.push_back(Now());
+    ScriptedHost::Delay(milliseconds);
+  }
+  Moment Now() const {
+    return {shown_, column_, row_, CurrentCursorShape(), ElapsedMilliseconds()};
+  }
+
+  std::vector<Moment> atKeys;
+  std::vector<Moment> atDelays;
+
+ private:
+  ScreenBuffer shown_;
+  int column_ = 0;
+  int row_ = 0;
+};
+
+// The cells from (column,row) on, as UTF-8.
+inline std::string Cells(const ScreenBuffer& screen, int column, int row, int count) {
+  std::string text;
+  for (int c = column; c < column + count; ++c) {
+    AppendUtf8(text, MazoviaGlyph(screen.At(c, row).character));
+  }
+  return text;
+}
+
+inline bool AtPlace(const Moment& moment, int place) {
+  const ScreenCell cell = PlaceCell(place);
+  return moment.column == cell.column && moment.row == cell.row;
+}
+
+// The form drawn and the field editor run on a scripted host.
+class EditorTest : public testing::Test {
+ protected:
+  EditorTest() { console.Set(AttrNormal); }
+
+  // True when the editor returned; false when it waits for a key the
+  // script does not have.
+  bool Edit() {
+    DrawDataForm(console, data, "261222");
+    try {
+      EditDataSet(console, data, "261222");
+      return true;
+    } catch (const ScriptExhausted&) {
+      return false;
+    }
+  }
+
+  void Keys(std::initializer_list<Key> keys) { host.PushKeys(keys); }
+  void Type(std::string_view text) { host.PushText(text); }
+  // D, the text and ENTER.
+  void Enter(std::string_view text) {
+    host.PushKey(KeyOfAscii('D'));
+    host.PushText(text);
+    host.PushKey(keys::kEnter);
+  }
+  void Down(int times) {
+    for (int i = 0; i < times; ++i) host.PushKey(keys::kDown);
+  }
+  // Every entry of the worked example of a copper path with a contact.
+  void FillWorkedExample() {
+    const char* texts[kFieldCount] = {
+        "0.05", "0.04", "1.75e-8", "390", "1e9",     "0.1", "0.0039", "1.1",    "0.03",
+        "0.15", "1.75e-8", "390",  "0.1", "0.0039",  "1.05", "0.04",  "1.75e-8", "390",
+        "0.1",  "0.0039", "1.0",   "350", "320",     "2000", "0.3",   "2000",    "0.1"};
+    for (int number = 1; number <= kFieldCount; ++number) {
+      data.Field(number).text = texts[number - 1];
+    }
+  }
+
+  // While the editor waits for the next key.
+  const Moment& Waiting() const { return host.atKeys.back(); }
+  std::string Row(int row) const { return ScreenRowText(console.Screen(), row); }
+
+  WatchingHost host;
+  Console console{host};
+  DataSet data = MakeDataSet();
+};
+
+}  // namespace kalidrox::input_screens_test
