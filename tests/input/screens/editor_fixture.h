@@ -64,6 +64,15 @@ inline std::string Cells(const ScreenBuffer& screen, int column, int row, int co
   return text;
 }
 
+// Rows first-last (1-based) of a picture, one line each.
+inline std::string PictureRows(const std::string& picture, int first, int last) {
+  std::size_t begin = 0;
+  for (int row = 1; row < first; ++row) begin = picture.find('\n', begin) + 1;
+  std::size_t end = begin;
+  for (int row = first; row <= last; ++row) end = picture.find('\n', end) + 1;
+  return picture.substr(begin, end - begin);
+}
+
 inline bool AtPlace(const Moment& moment, int place) {
   const ScreenCell cell = PlaceCell(place);
   return moment.column == cell.column && moment.row == cell.row;
