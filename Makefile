@@ -14,6 +14,8 @@ packages:
 configure: packages
 	@cmake -S . -B $(BUILD_DIR) -DKALIDROX_WERROR=ON >/dev/null
 
+# Started here, beside the sample KALIDROX.TAB, which it reads from the
+# current directory.
 run: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target kalidrox
 	@$(BUILD_DIR)/src/app/kalidrox
