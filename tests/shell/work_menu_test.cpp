@@ -152,7 +152,8 @@ TEST_F(WorkMenuTest, TheConfigurationStaysUnderTheMenuAndIsOnThePrintedCopy) {
   ASSERT_EQ(host.Printed().size(), 1u);
   EXPECT_EQ(support::TextPicture(host.Printed()[0], 46, 2, 76, 14), picture);
   EXPECT_EQ(support::TextPicture(console.Screen(), 46, 2, 76, 14), picture);
-  EXPECT_EQ(Row(25), std::string(42, ' ') + "╡ Dane Licz Pisz Koniec ╞═");
+  EXPECT_EQ(Row(25),
+            "╘═════════════════════════════════════╛  ╘╡ Dane Licz Pisz Koniec ╞═╧══════════╛");
 }
 
 // Keeps, for each key read, where the cursor stood and what row 2 showed.
