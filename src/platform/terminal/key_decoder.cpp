@@ -97,8 +97,8 @@ std::optional<std::int64_t> KeyDecoder::Deadline() const {
   return lastByteMs_ + escapeDelayMs_;
 }
 
-void KeyDecoder::Clear() {
-  keys_.clear();
+void KeyDecoder::KeepOldestKeys(std::size_t count) {
+  if (keys_.size() > count) keys_.resize(count);
   state_ = State::Ground;
 }
 

@@ -35,8 +35,10 @@ class KeyDecoder {
   // The time at which Advance will settle the bytes held back, if any.
   std::optional<std::int64_t> Deadline() const;
 
-  // Forgets keys and held-back bytes.
-  void Clear();
+  std::size_t KeyCount() const { return keys_.size(); }
+  // Keeps the oldest `count` keys and forgets the rest, and the bytes held
+  // back.
+  void KeepOldestKeys(std::size_t count);
 
  private:
   enum class State { Ground, Escape, Csi, Ss3, LinuxFunction, Utf8 };

@@ -160,7 +160,7 @@ Key TerminalHost::WaitKey() {
   KeyDecoder& decoder = input_->Decoder();
   for (;;) {
     DropKeysWhileTooSmall();
-    if (decoder.HasKey()) return decoder.TakeKey();
+    if (fits_ && decoder.HasKey()) return decoder.TakeKey();
     switch (input_->Wait(input_->MillisecondsToDeadline(), SignalWakeFd())) {
       case TerminalInput::Wake::Signal: AttendToSignals(); break;
       case TerminalInput::Wake::Lost: EndBySignal(SIGHUP);
@@ -181,11 +181,13 @@ bool TerminalHost::KeyWaiting() {
     if (!input_->ReadWaiting()) EndBySignal(SIGHUP);
   }
   DropKeysWhileTooSmall();
-  return input_->Decoder().HasKey();
+  return fits_ && input_->Decoder().HasKey();
 }
 
+// Keys typed while the notice stands are not taken: the user cannot see
+// what they would do. Those typed before it wait for the picture.
 void TerminalHost::DropKeysWhileTooSmall() {
-  if (!fits_) input_->Decoder().Clear();
+  if (!fits_) input_->Decoder().KeepOldestKeys(keysBeforeShrink_);
 }
 
 void TerminalHost::Bell() {
@@ -251,7 +253,13 @@ void TerminalHost::Resize() {
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resize_term(size.ws_row, size.ws_col);
   }
+  const bool fitted = fits_;
   fits_ = renderer_->Fits();
+  if (fitted && !fits_) {
+    // What was typed before the terminal shrank is still the user's.
+    if (!input_->ReadWaiting()) EndBySignal(SIGHUP);
+    keysBeforeShrink_ = input_->Decoder().KeyCount();
+  }
   renderer_->Repaint();
   Draw();
 }

@@ -62,6 +62,7 @@ class TerminalHost final : public Host {
   CursorShape shape_ = CursorShape::Line;
   bool stale_ = true;
   bool fits_ = true;
+  std::size_t keysBeforeShrink_ = 0;  // kept while the terminal is too small
   std::int64_t lastDrawMs_ = 0;
   std::int64_t lastInputCheckMs_ = 0;
 };

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,7 +22,9 @@
 #include "platform/scripted_host.h"
 #include "platform/terminal/pty_session.h"
 #include "platform/terminal/shown_model.h"
+#include "shell/format/run_date_stamp.h"
 #include "shell/main_cycle.h"
+#include "support/screen_picture.h"
 
 namespace kalidrox::testing_terminal {
 namespace {
@@ -32,6 +36,34 @@ struct Stroke {
 };
 
 Stroke Typed(char c) { return {std::string(1, c), KeyOfAscii(c)}; }
+
+const Stroke kEnter{"\r", keys::kEnter};
+
+using Strokes = std::vector<Stroke>;
+
+Strokes Join(std::initializer_list<Strokes> parts) {
+  Strokes joined;
+  for (const Strokes& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+  return joined;
+}
+
+Strokes TypedText(std::string_view text) {
+  Strokes strokes;
+  for (char c : text) strokes.push_back(Typed(c));
+  return strokes;
+}
+
+// D, the text and ENTER: one entry on the data form.
+Strokes Entry(std::string_view text) {
+  return Join({{Typed('D')}, TypedText(text), {kEnter}});
+}
+
+std::string SampleTable() {
+  std::ifstream file(KALIDROX_SAMPLE_TABLE, std::ios::binary);
+  std::stringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
 
 // What the headless model shows while it waits for the key after the
 // given ones, or how it ended.
@@ -64,9 +96,12 @@ CalendarDate SystemDate() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-ModelState RunModel(const std::vector<Stroke>& strokes, std::size_t count) {
+ModelState RunModel(const std::vector<Stroke>& strokes, std::size_t count, bool withTable) {
   RecordingHost host(SystemDate());
-  for (std::size_t i = 0; i < count; ++i) host.PushKey(strokes[i].key);
+  // Each key is typed only when the program waits for one: none is ever
+  // waiting in advance.
+  for (std::size_t i = 0; i < count; ++i) host.PushKeyAfterPolls(strokes[i].key, INT_MAX);
+  if (withTable) host.PutFile("KALIDROX.TAB", SampleTable());
   try {
     host.state.exitCode = RunKalidrox(host);
   } catch (const ScriptExhausted&) {
@@ -80,17 +115,22 @@ ModelState RunModel(const std::vector<Stroke>& strokes, std::size_t count) {
 struct Scenario {
   const char* name;
   std::vector<Stroke> strokes;
+  bool withTable = false;  // the sample KALIDROX.TAB in the current directory
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
-class KalidroxInTerminal : public testing::TestWithParam<Scenario> {
+class TerminalDirectory : public testing::Test {
  protected:
-  KalidroxInTerminal() {
+  TerminalDirectory() {
     char pattern[] = "/tmp/kalidrox-e2e-XXXXXX";
     directory_ = mkdtemp(pattern);
   }
-  ~KalidroxInTerminal() override { std::filesystem::remove_all(directory_); }
+  ~TerminalDirectory() override { std::filesystem::remove_all(directory_); }
+
+  void PutSampleTable() const {
+    std::filesystem::copy_file(KALIDROX_SAMPLE_TABLE, directory_ + "/KALIDROX.TAB");
+  }
 
   std::string Printed() const {
     std::ifstream file(directory_ + "/KALIDROX.PRN", std::ios::binary);
@@ -119,15 +159,20 @@ class KalidroxInTerminal : public testing::TestWithParam<Scenario> {
   std::string directory_;
 };
 
+class KalidroxInTerminal : public TerminalDirectory,
+                           public testing::WithParamInterface<Scenario> {};
+
 TEST_P(KalidroxInTerminal, ShowsWhatTheModelShows) {
   const std::vector<Stroke>& strokes = GetParam().strokes;
+  const bool withTable = GetParam().withTable;
+  if (withTable) PutSampleTable();
   PtySession::Options options;
   options.arguments = {KALIDROX_PROGRAM};
   options.workingDirectory = directory_;
   PtySession session(options);
   for (std::size_t step = 0; step <= strokes.size(); ++step) {
     if (step > 0) session.Send(strokes[step - 1].bytes);
-    const ModelState model = RunModel(strokes, step);
+    const ModelState model = RunModel(strokes, step, withTable);
     SCOPED_TRACE("after " + std::to_string(step) + " keys");
     if (model.exitCode) {
       const auto status = session.WaitForExit();
@@ -157,7 +202,23 @@ const Stroke kShiftF4{"\x1b[1;2S", Key{0, 87}};
 const Stroke kEsc{"\x1b", keys::kEsc};
 const Stroke kPolishA{"\xc4\x85", Key{0x86, 0}};
 
-// Every run meets the title screen first; P there goes on to the data.
+const Stroke kRight{"\x1b[C", keys::kRight};
+const Stroke kBackspace{"\x7f", keys::kBackspace};
+
+// The worked example of a copper path with a contact, typed on the form
+// from place 1: the entries for A are carried over into B and C, and only
+// what differs is typed again. The cursor ends on eE.
+Strokes WorkedExample() {
+  return Join({Entry("0.05"), Entry("0.04"), Entry("1.75e-8"), Entry("390"), Entry("1e9"),
+               Entry("0.1"), Entry("0.0039"), Entry("1.1"), Entry("0.03"), Entry("0.15"),
+               {kDown, kDown, kDown, kDown}, Entry("1.05"), Entry("0.04"),
+               {kDown, kDown, kDown, kDown}, Entry("1.0"), Entry("350"), Entry("320"),
+               Entry("2000"), Entry("0.3"), Entry("2000")});
+}
+
+// The title screen first: P there goes on to the data.
+Strokes ToTheMenu() { return Join({{Typed('P')}, WorkedExample(), {Typed('K')}}); }
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, KalidroxInTerminal,
     testing::Values(
@@ -165,15 +226,133 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"Introduction", {Typed('W'), Typed('a'), Typed('b'), Typed('c'), Typed('P')}},
         Scenario{"EndFromTheTitle", {Typed('K'), Typed('x'), Typed('N'), Typed('k'), Typed('t')}},
         Scenario{"CursorKeysAtTheTitle", {kShiftF4, kUp, Typed('x'), kLeft, Typed('n'), kDown}},
-        Scenario{"ReturnPromptAnsweredNo", {Typed('P'), Typed('K'), Typed('x'), Typed('N')}},
-        Scenario{"LowerCaseLetters", {Typed('p'), Typed('k'), Typed('n'), Typed('p')}},
-        Scenario{"Print", {Typed('P'), Typed('P'), Typed('P')}},
+        Scenario{"ReturnPromptAnsweredNo", Join({ToTheMenu(), {Typed('K'), Typed('x'), Typed('N')}})},
+        Scenario{"LowerCaseLetters",
+                 Join({{Typed('p')}, WorkedExample(), {Typed('k'), Typed('k'), Typed('n'), Typed('p')}})},
+        Scenario{"Print", Join({ToTheMenu(), {Typed('P'), Typed('P')}})},
         Scenario{"ReturnToStart",
-                 {Typed('P'), Typed('K'), Typed('T'), Typed('K'), Typed('N'), Typed('P')}},
+                 Join({ToTheMenu(), {Typed('K'), Typed('T'), Typed('K'), Typed('N'), Typed('P')}})},
         Scenario{"KeysWithoutCharacters",
-                 {kUp, kF1, kEsc, kPolishA, Typed('P'), kUp, kF1, kEsc, kPolishA, Typed('K')}},
-        Scenario{"ComputationOutOfRange", {Typed('P'), Typed('L'), Typed('l'), Typed('K')}}),
+                 {kUp, kF1, kEsc, kPolishA, Typed('P'), kUp, kF1, kEsc, kPolishA, Typed('K'),
+                  Typed('n')}},
+        Scenario{"Computation", Join({ToTheMenu(), {Typed('L'), Typed('x'), Typed('D'), Typed('K')}})},
+        Scenario{"TypingRefusalsAndTheSwitch",
+                 Join({{Typed('P')}, Entry("0.05"),
+                       {Typed('D'), Typed('1'), kBackspace, Typed('7'), kEnter}, Entry("1,5"),
+                       {kUp, kUp, kUp, kEnter, Typed('P'), Typed('x'), kEsc, Typed('n')}})},
+        Scenario{"FailedCheckOffersTheMaterialTable",
+                 Join({{Typed('P')}, WorkedExample(),
+                       // rA emptied by a refused entry, then K.
+                       {kRight, kDown, kDown, Typed('D'), kEnter, Typed('K'), Typed('x'),
+                        Typed('T'), Typed('x')},
+                       Entry("1.75e-8"), {Typed('K')}}),
+                 true}),
     [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+// The whole form as the worked example leaves it, the run date left out.
+const char* const kWorkedExampleForm = R"(
+╒═════════════ ELEMENT A ═════════════╕                  D A N E
+│ Srednica w [m]   dA=0.05            │      ╓────────────┤ │ ├────────────╖
+│ Wymiar  A  [m]   h1=0.04            │      ║┌───────────│ │ │───────────┐║
+│ Rezystywn.[Ωm]   rA=1.75e-8         │      ║│           │ ∙C│           │║
+│ Przew.cp.[W/mK]  pA=390             │      ║│        ┌──┴─┼─┴──┐        │║
+│ Twrd.Brin.[N/m²] H =1e9             │      ║│     │  │    ∙B   │       E│║
+│ Wsp.emisyjn.     eA=0.1             │      ║│     h1 ├────┼────┤       K│║
+│ Wsp.temp.[1/K]   αA=0.0039          │    ┼─╫┤  ┼──┼──╞═════════╡>A     R├╫■<Te
+│ Wsp.naskórkow.   kA=1.1             │    │ ║│  │  ┼──├────┼────┤       A│║
+╞═════════════ ELEMENT B ═════════════╡    │ ║│  h2    │    ∙B   │       N│║
+│ Srednica w [m]   dB=0.03            │    │ ║│  ┼─────└──┬─┼─┬──┘        │║
+│ Wymiar A+B  [m]  h2=0.15            │    h3║│           │ ∙C│           │║
+│ Rezystywn.[Ωm]   rB=1.75e-8         │    │ ║└───────────│ │ │───────────┘║
+│ Przew.cp.[W/mK]  pB=390             │    │ ╙────────────┤ │ ├────────────╜
+│ Wsp.emisyjn.     eB=0.1             │    ┼──────────────┼─■<Tc - pomiar temp.
+│ Wsp.temp.[1/K]   αB=0.0039          │  ╒════════ WARUNKI PRACY TORU ═════════╕
+│ Wsp.naskórkow.   kB=1.05            │  │ Temp.toru  [K]   Tc=350             │
+╞═════════════ ELEMENT C ═════════════╡  │ Temp.ekranu [K]  Te=320             │
+│ Srednica w [m]   dC=0.04            │  │ Prad toru [A]    I =2000            │
+│ Rezystywn.[Ωm]   rC=1.75e-8         │  │ Wymiar  A+B+C[m] h3=0.3             │
+│ Przew.cp.[W/mK]  pC=390             │  │ Docisk styk.[N]  F =2000            │
+│ Wsp.emisyjn.     eC=0.1             │  │ Wsp.emis.ekranu  eE=0.1             │
+│ Wsp.temp.[1/K]   αC=0.0039          │  ╞══════════════════════════╤══════════╡
+│ Wsp.naskórkow.   kC=1.0             │  │  Zestyk ?......[TAK]■    │ XXXXXX   │
+╘═════════════════════════════════════╛  ╘╡ Dana    Pomoc  Koniec ╞═╧══════════╛
+)";
+
+class KalidroxJourney : public TerminalDirectory {
+ protected:
+  // Starts the program and waits for its title screen: keys sent before
+  // it takes the terminal would meet the terminal's line editing.
+  PtySession& Start() {
+    PtySession::Options options;
+    options.arguments = {KALIDROX_PROGRAM};
+    options.workingDirectory = directory_;
+    session_.emplace(options);
+    const ModelState title = RunModel({}, 0, false);
+    EXPECT_TRUE(session_->WaitUntil(
+        [&] { return PictureDifference(session_->Shown(), title.screen).empty(); }));
+    return *session_;
+  }
+  void Send(const Strokes& strokes) {
+    for (const Stroke& stroke : strokes) session_->Send(stroke.bytes);
+  }
+  // The shown text with the run date written as XXXXXX.
+  std::string ShownWithoutDate() const {
+    std::string text = session_->Shown().Text();
+    const std::string stamp = RunDateStamp(SystemDate());
+    if (const auto at = text.find("│ " + stamp); at != std::string::npos) {
+      text.replace(at + std::string("│ ").size(), stamp.size(), "XXXXXX");
+    }
+    return text;
+  }
+
+  std::optional<PtySession> session_;
+};
+
+TEST_F(KalidroxJourney, TheWorkedExampleTypedFromTheStartReachesTheWorkMenu) {
+  PtySession& session = Start();
+  Send(Join({{Typed('P')}, WorkedExample()}));
+  const std::string form = support::Picture(kWorkedExampleForm);
+  EXPECT_TRUE(session.WaitUntil([&] { return ShownWithoutDate() == form; }))
+      << ShownWithoutDate();
+  EXPECT_EQ(CursorDifference(session.Shown(), 64, 22, CursorShape::Block), "") << "on eE";
+  const ModelState model = RunModel(Join({{Typed('P')}, WorkedExample()}),
+                                    1 + WorkedExample().size(), false);
+  EXPECT_EQ(PictureDifference(session.Shown(), model.screen), "") << "the colours";
+  Send({Typed('K')});
+  EXPECT_TRUE(session.WaitUntil([&] {
+    return session.Shown().RowText(25).find("╡ Dane Licz Pisz Koniec ╞") != std::string::npos;
+  })) << session.Shown().Text();
+  EXPECT_EQ(session.Shown().Bells(), 0);
+}
+
+// A terminal made too small while an entry is typed, and made large again:
+// the keys typed before it shrank are kept, those typed while the notice
+// stood are not taken, and the picture comes back whole.
+TEST_F(KalidroxJourney, AResizeWhileTypingLosesNoKeyAndNoEntry) {
+  PtySession& session = Start();
+  const Strokes before = {Typed('P'), Typed('D'), Typed('0'), Typed('.'), Typed('0')};
+  // Sent with the resize at once: the program may not have read them yet.
+  Send(before);
+  session.Resize(20, 60);
+  EXPECT_TRUE(session.WaitUntil([&] {
+    return session.Shown().RowText(1) == "Za małe okno terminala: potrzeba 80×25 znaków.";
+  })) << session.Shown().Text();
+  session.Send("9");
+  session.WaitUntil([] { return false; }, std::chrono::milliseconds(100));
+  session.Resize(25, 80);
+  const ModelState typed = RunModel(before, before.size(), false);
+  std::string difference;
+  EXPECT_TRUE(session.WaitUntil([&] {
+    difference = PictureDifference(session.Shown(), typed.screen) +
+                 CursorDifference(session.Shown(), typed.cursorColumn, typed.cursorRow, typed.shape);
+    return difference.empty();
+  })) << difference;
+  Send({Typed('5'), kEnter});
+  EXPECT_TRUE(session.WaitUntil([&] {
+    return session.Shown().RowText(2).starts_with("│ Srednica w [m]   dA=0.05") &&
+           session.Shown().RowText(11).starts_with("│ Srednica w [m]   dB=0.05");
+  })) << session.Shown().Text();
+}
 
 }  // namespace
 }  // namespace kalidrox::testing_terminal
