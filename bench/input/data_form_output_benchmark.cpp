@@ -1,0 +1,136 @@
+// Bytes the terminal receives, through the real renderer and ncurses, for
+// the data form: one character typed into an entry (goal: at most 16), the
+// contact switch redrawing the whole form (goal: under 400, only the
+// changed cells), and the first drawing of the form. The pictures are the
+// ones the field editor shows while it waits for a key. The "bytes"
+// counter is the figure; the time is that of drawing into a file.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "input/screens/data_form.h"
+#include "input/screens/field_editor.h"
+#include "platform/pc_keyboard.h"
+#include "platform/scripted_host.h"
+#include "platform/terminal/curses_capture.h"
+#include "platform/terminal/screen_renderer.h"
+
+namespace kalidrox {
+namespace {
+
+using testing_terminal::CursesCapture;
+
+const char* const kTerminalTypes[] = {"xterm-256color", "xterm", "linux"};
+
+// What the user sees while the editor waits for a key.
+struct Picture {
+  ScreenBuffer screen;
+  int column = 1;
+  int row = 1;
+  CursorShape shape = CursorShape::Line;
+};
+
+class WaitRecordingHost final : public ScriptedHost {
+ public:
+  void Show(const ScreenBuffer& screen, int column, int row) override {
+    ScriptedHost::Show(screen, column, row);
+    shown_ = {screen, column, row, CursorShape::Line};
+  }
+  Key WaitKey() override {
+    shown_.shape = CurrentCursorShape();
+    waits.push_back(shown_);
+    return ScriptedHost::WaitKey();
+  }
+  std::vector<Picture> waits;
+
+ private:
+  Picture shown_;
+};
+
+// The pictures at every key the editor waits for, after the given keys,
+// on the form of the worked example less the entries the keys type.
+std::vector<Picture> EditorPictures(std::initializer_list<Key> keys) {
+  WaitRecordingHost host;
+  Console console(host);
+  console.Set(AttrNormal);
+  DataSet data = MakeDataSet();
+  const char* texts[kFieldCount] = {
+      "",     "0.04",   "1.75e-8", "390",  "1e9",     "0.1",  "0.0039", "1.1",  "0.03",
+      "0.15", "1.75e-8", "390",    "0.1",  "0.0039",  "1.05", "0.04",   "1.75e-8", "390",
+      "0.1",  "0.0039", "1.0",     "350",  "320",     "2000", "0.3",    "2000", "0.1"};
+  for (int number = 1; number <= kFieldCount; ++number) data.Field(number).text = texts[number - 1];
+  host.PushKeys(keys);
+  DrawDataForm(console, data, "261222");
+  try {
+    EditDataSet(console, data, "261222");
+  } catch (const ScriptExhausted&) {
+  }
+  return host.waits;
+}
+
+class Measured {
+ public:
+  explicit Measured(const char* type)
+      : capture_(type, kScreenRows, kScreenColumns),
+        renderer_(capture_.Screen(), capture_.OutputFd(), true) {}
+
+  std::size_t Draw(const Picture& picture) {
+    renderer_.Draw(picture.screen, picture.column, picture.row, picture.shape);
+    return capture_.TakeOutput().size();
+  }
+  void Repaint() { renderer_.Repaint(); }
+
+ private:
+  CursesCapture capture_;
+  ScreenRenderer renderer_;
+};
+
+void Report(benchmark::State& state, std::size_t bytes) {
+  state.counters["bytes"] =
+      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+  state.SetLabel(kTerminalTypes[state.range(0)]);
+}
+
+// From one picture to the next, again and again; only the step forward is
+// counted.
+void MeasureStep(benchmark::State& state, const Picture& from, const Picture& to) {
+  Measured measured(kTerminalTypes[state.range(0)]);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    measured.Draw(from);
+    bytes += measured.Draw(to);
+  }
+  Report(state, bytes);
+}
+
+void BM_TypedCharacter(benchmark::State& state) {
+  // D 0 . 0 then 5 at dA: the picture before the 5 and after it.
+  const auto waits = EditorPictures({KeyOfAscii('D'), KeyOfAscii('0'), KeyOfAscii('.'),
+                                     KeyOfAscii('0'), KeyOfAscii('5')});
+  MeasureStep(state, waits[4], waits[5]);
+}
+
+void BM_ContactSwitch(benchmark::State& state) {
+  // Up to the switch, then ENTER: the whole form drawn again without a contact.
+  const auto waits = EditorPictures({keys::kUp, keys::kEnter});
+  MeasureStep(state, waits[1], waits[2]);
+}
+
+void BM_FirstDrawOfTheForm(benchmark::State& state) {
+  const auto waits = EditorPictures({});
+  Measured measured(kTerminalTypes[state.range(0)]);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    measured.Repaint();
+    bytes += measured.Draw(waits[0]);
+  }
+  Report(state, bytes);
+}
+
+BENCHMARK(BM_TypedCharacter)->DenseRange(0, 2);
+BENCHMARK(BM_ContactSwitch)->DenseRange(0, 2);
+BENCHMARK(BM_FirstDrawOfTheForm)->DenseRange(0, 2);
+
+}  // namespace
+}  // namespace kalidrox
