@@ -33,9 +33,12 @@ std::optional<ChartFormat> ChartFormatOf(std::string_view path) {
 // its cairo drivers.
 const char* ChartDeviceName(ChartFormat format) {
   switch (format) {
-    case ChartFormat::Svg: return "svg";
-    case ChartFormat::Pdf: return "pdfcairo";
-    case ChartFormat::Png: return "pngcairo";
+    case ChartFormat::Svg:
+      return "svg";
+    case ChartFormat::Pdf:
+      return "pdfcairo";
+    case ChartFormat::Png:
+      return "pngcairo";
   }
   return "svg";
 }

@@ -25,11 +25,16 @@ constexpr double kLineSpacing = 1.5;
 // The colour map entries of the inks; entry 0 is the background.
 PLINT InkIndex(Ink ink) {
   switch (ink) {
-    case Ink::Text: return 1;
-    case Ink::Grid: return 2;
-    case Ink::Boundary: return 3;
-    case Ink::Profile: return 4;
-    case Ink::Contact: return 5;
+    case Ink::Text:
+      return 1;
+    case Ink::Grid:
+      return 2;
+    case Ink::Boundary:
+      return 3;
+    case Ink::Profile:
+      return 4;
+    case Ink::Contact:
+      return 5;
   }
   return 1;
 }
@@ -62,9 +67,12 @@ int ReportPlotFailure(const char* message) {
 
 PLINT MarkerCode(Marker marker) {
   switch (marker) {
-    case Marker::Point: return 17;
-    case Marker::Maximum: return 4;
-    case Marker::Contact: return 6;
+    case Marker::Point:
+      return 17;
+    case Marker::Maximum:
+      return 4;
+    case Marker::Contact:
+      return 6;
   }
   return 17;
 }
@@ -208,9 +216,8 @@ void ChartPage::Legend(const std::vector<LegendEntry>& entries) {
   for (const std::string& text : texts) textPointers.push_back(text.c_str());
   PLFLT width = 0, height = 0;
   pllegend(&width, &height, PL_LEGEND_ROW_MAJOR,
-           PL_POSITION_TOP | PL_POSITION_OUTSIDE | PL_POSITION_VIEWPORT, 0,
-           0, 0.08, 0, 0, 1, 1, count, count, options.data(), 0.8, 1.0, 1.5, 0.0,
-           textColours.data(),
+           PL_POSITION_TOP | PL_POSITION_OUTSIDE | PL_POSITION_VIEWPORT, 0, 0, 0.08, 0, 0, 1, 1,
+           count, count, options.data(), 0.8, 1.0, 1.5, 0.0, textColours.data(),
            textPointers.data(), nullptr, nullptr, nullptr, nullptr, lineColours.data(),
            lineStyles.data(), lineWidths.data(), nullptr, nullptr, nullptr, nullptr);
 }

@@ -106,15 +106,18 @@ std::string DrawSweepChart(const SweepChart& chart, ChartFormat format) {
   std::vector<std::string> below = chart.caption;
   for (std::string& line : LeftOutNote(chart)) below.push_back(std::move(line));
   ChartPage page(format, static_cast<int>(below.size()));
-  const std::string quantity = chart.unit.empty() ? chart.symbol : chart.symbol + " [" + chart.unit + "]";
+  const std::string quantity =
+      chart.unit.empty() ? chart.symbol : chart.symbol + " [" + chart.unit + "]";
   page.Frame(WindowOf(chart), quantity, "T [K]",
-             (chart.contact ? "Maximum and contact temperature against " : "Maximum temperature against ") +
+             (chart.contact ? "Maximum and contact temperature against "
+                            : "Maximum temperature against ") +
                  chart.symbol);
-  DrawSeries(page, chart, [](const SweepChartPoint& p) { return p.maxTemperature; }, Ink::Profile);
+  DrawSeries(
+      page, chart, [](const SweepChartPoint& p) { return p.maxTemperature; }, Ink::Profile);
   std::vector<LegendEntry> legend{{"maximum", Ink::Profile}};
   if (chart.contact) {
-    DrawSeries(page, chart, [](const SweepChartPoint& p) { return p.contactTemperature; },
-               Ink::Contact);
+    DrawSeries(
+        page, chart, [](const SweepChartPoint& p) { return p.contactTemperature; }, Ink::Contact);
     legend.push_back({"contact", Ink::Contact});
   }
   page.Legend(legend);

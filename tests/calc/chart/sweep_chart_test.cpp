@@ -1,0 +1,139 @@
+#include "calc/chart/sweep_chart.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/svg_drawing.h"
+
+namespace kalidrox {
+namespace {
+
+using support::ReadSvg;
+using support::SvgDrawing;
+using support::SvgPoint;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::SizeIs;
+
+// A sweep of I over 1..10 A; the values in `failed` are left out with the
+// reason "overflow".
+SweepChart CurrentSweep(const std::vector<int>& failed, bool contact = false) {
+  SweepChart chart;
+  chart.symbol = "I";
+  chart.unit = "A";
+  chart.from = 1;
+  chart.to = 10;
+  chart.contact = contact;
+  chart.caption = {"Sweep of I"};
+  for (int i = 1; i <= 10; ++i) {
+    if (std::find(failed.begin(), failed.end(), i) != failed.end()) {
+      chart.AddLeftOut(std::to_string(i), "overflow");
+    } else {
+      chart.AddComputed(i, 350 + i, 351 + i);
+    }
+  }
+  return chart;
+}
+
+SvgDrawing Drawn(const SweepChart& chart) {
+  const std::optional<SvgDrawing> drawing = ReadSvg(DrawSweepChart(chart, ChartFormat::Svg));
+  if (!drawing) throw std::runtime_error("not an SVG document");
+  return *drawing;
+}
+
+// The lines of more than two points: the runs of a series, in order.
+std::vector<std::vector<SvgPoint>> Runs(const SvgDrawing& drawing) {
+  std::vector<std::vector<SvgPoint>> runs;
+  for (const auto& line : drawing.polylines) {
+    if (line.size() > 2) runs.push_back(line);
+  }
+  return runs;
+}
+
+std::vector<long> ValuesOf(const std::vector<SvgPoint>& run, const support::AxisScale& scale,
+                           bool ofX) {
+  std::vector<long> values;
+  for (const SvgPoint& point : run)
+    values.push_back(std::lround(scale.ValueAt(ofX ? point.x : point.y)));
+  return values;
+}
+
+TEST(SweepChart, BreaksTheLineWhereValuesWereLeftOutAndListsThem) {
+  const SvgDrawing drawing = Drawn(CurrentSweep({4, 5, 10}));
+  const auto x = support::XAxisScale(drawing);
+  const auto y = support::YAxisScale(drawing);
+  ASSERT_TRUE(x && y);
+  const auto runs = Runs(drawing);
+  ASSERT_THAT(runs, SizeIs(2));
+  EXPECT_THAT(ValuesOf(runs[0], *x, true), ElementsAre(1, 2, 3));
+  EXPECT_THAT(ValuesOf(runs[1], *x, true), ElementsAre(6, 7, 8, 9));
+  EXPECT_THAT(ValuesOf(runs[1], *y, false), ElementsAre(356, 357, 358, 359));
+  EXPECT_TRUE(drawing.HasText(
+      "Left out, not computed: 3 of 10 values: I = 4 (overflow), I = 5 (overflow),"));
+  EXPECT_TRUE(drawing.HasText("I = 10 (overflow)."));
+  for (const char* text :
+       {"I [A]", "T [K]", "Maximum temperature against I", "maximum", "Sweep of I"}) {
+    EXPECT_TRUE(drawing.HasText(text)) << text;
+  }
+  EXPECT_FALSE(drawing.HasText("contact"));
+}
+
+TEST(SweepChart, WithAContactDrawsTheContactTemperatureToo) {
+  const SvgDrawing drawing = Drawn(CurrentSweep({}, true));
+  const auto y = support::YAxisScale(drawing);
+  ASSERT_TRUE(y);
+  const auto runs = Runs(drawing);
+  ASSERT_THAT(runs, SizeIs(2));
+  EXPECT_EQ(ValuesOf(runs[0], *y, false).front(), 351);
+  EXPECT_EQ(ValuesOf(runs[1], *y, false).front(), 352);
+  EXPECT_TRUE(drawing.HasText("Maximum and contact temperature against I"));
+  EXPECT_TRUE(drawing.HasText("contact"));
+  EXPECT_FALSE(drawing.HasText("Left out, not computed:"));
+}
+
+TEST(SweepChart, NamesTheFirstLeftOutValuesAndCountsTheRest) {
+  SweepChart chart = CurrentSweep({});
+  for (int i = 0; i < 20; ++i) chart.AddLeftOut(std::to_string(100 + i), "pass cap");
+  EXPECT_EQ(chart.leftOutCount, 20);
+  ASSERT_THAT(chart.listedLeftOut, SizeIs(SweepChart::kListedLeftOut));
+  const SvgDrawing drawing = Drawn(chart);
+  std::string note;
+  for (const auto& text : drawing.texts) {
+    if (text.text.find("(pass cap)") != std::string::npos ||
+        text.text.find("more") != std::string::npos) {
+      EXPECT_LE(text.text.size(), 80u) << text.text;
+      note += text.text + " ";
+    }
+  }
+  EXPECT_THAT(note, HasSubstr("20 of 30 values: I = 100 (pass cap), I = 101 (pass cap),"));
+  EXPECT_THAT(note, HasSubstr("I = 111 (pass cap), and 8 more. "));
+  EXPECT_THAT(note, Not(HasSubstr("I = 112")));
+}
+
+TEST(SweepChart, SpacesALogarithmicSweepByTheRatioOfItsValues) {
+  SweepChart chart;
+  chart.symbol = "F";
+  chart.unit = "N";
+  chart.from = 10;
+  chart.to = 1000;
+  chart.logarithmic = true;
+  for (double value : {10.0, 100.0, 1000.0}) chart.AddComputed(value, 360, 361);
+  const auto runs = Runs(Drawn(chart));
+  ASSERT_THAT(runs, SizeIs(1));
+  ASSERT_THAT(runs[0], SizeIs(3));
+  EXPECT_NEAR(runs[0][1].x - runs[0][0].x, runs[0][2].x - runs[0][1].x, 0.02);
+}
+
+TEST(SweepChart, DrawsAFrameAndTheNoteWhenNoValueWasComputed) {
+  const SvgDrawing drawing = Drawn(CurrentSweep({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_THAT(Runs(drawing), SizeIs(0));
+  EXPECT_TRUE(drawing.HasText("I [A]"));
+  EXPECT_TRUE(drawing.HasText(
+      "Left out, not computed: 10 of 10 values: I = 1 (overflow), I = 2 (overflow),"));
+}
+
+}  // namespace
+}  // namespace kalidrox
