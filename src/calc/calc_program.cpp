@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "calc/calc_charts.h"
 #include "calc/calculation.h"
+#include "calc/chart/chart_file.h"
 #include "calc/data_file.h"
 #include "calc/data_source.h"
 #include "calc/json_text.h"
@@ -19,8 +21,19 @@ namespace {
 // short with a count.
 constexpr std::size_t kShownProblems = 50;
 
+// The exit status of an output that could not be written.
+constexpr int kWriteFailed = 2;
+
 void Write(std::FILE* stream, const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// Writes the chart file whole; says why it could not be written.
+bool WriteChart(const std::string& path, const std::string& chart, std::FILE* err) {
+  const std::optional<std::string> problem = WriteFileWhole(path, chart);
+  if (problem)
+    Write(err, "kalidrox-calc: --chart " + QuoteForMessage(path) + ": " + *problem + "\n");
+  return !problem;
 }
 
 void LimitProblems(InputProblems& problems) {
@@ -87,7 +100,14 @@ int RunSingle(const CalcInput& input, InputProblems problems, bool unreadable,
       if (run.status == CalcStatus::Computed) Write(out, ReportText(run));
       break;
   }
-  return ExitStatusOf(run.status);
+  if (!options.chart) return ExitStatusOf(run.status);
+  if (run.status != CalcStatus::Computed) {
+    Write(err, "kalidrox-calc: --chart " + QuoteForMessage(*options.chart) +
+                   ": not written, there is no profile to draw\n");
+    return ExitStatusOf(run.status);
+  }
+  const std::string chart = DrawProfileChart(ProfileChartOf(run), *ChartFormatOf(*options.chart));
+  return WriteChart(*options.chart, chart, err) ? ExitStatusOf(run.status) : kWriteFailed;
 }
 
 std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format, const SweepPlan& plan,
@@ -104,22 +124,35 @@ std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format, const SweepPla
 }
 
 int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOptions& options,
-                    std::FILE* out) {
+                    std::FILE* out, std::FILE* err) {
   const std::unique_ptr<SweepWriter> writer =
       MakeSweepWriter(options.format, plan, input.data.contact);
+  std::optional<SweepChart> chart;
+  if (options.chart) chart = SweepChartOf(PrepareCalculation(input).data, plan);
   Write(out, writer->Head());
   int exitStatus = 0;
   RunSweep(input, plan, options.jobs == 0 ? AllCores() : options.jobs, [&](const SweepRow& row) {
     exitStatus = std::max(exitStatus, ExitStatusOf(row.status));
     Write(out, writer->Row(row));
+    if (chart) AddSweepRow(*chart, row);
   });
   Write(out, writer->Tail(exitStatus));
-  return exitStatus;
+  if (!chart) return exitStatus;
+  const std::string drawn = DrawSweepChart(*chart, *ChartFormatOf(*options.chart));
+  return WriteChart(*options.chart, drawn, err) ? exitStatus : kWriteFailed;
 }
 
 }  // namespace
 
 int RunCalcProgram(const CalcOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
+  // A chart that cannot be written is refused before anything is read or
+  // computed.
+  if (options.chart) {
+    if (const std::optional<std::string> refusal = ChartRefusal(*options.chart)) {
+      Write(err, "kalidrox-calc: " + *refusal + "\n");
+      return ExitStatusOf(CalcStatus::InputError);
+    }
+  }
   CalcInput input;
   bool unreadable = false;
   InputProblems problems = ReadEntries(options, in, input, unreadable);
@@ -133,7 +166,12 @@ int RunCalcProgram(const CalcOptions& options, std::FILE* in, std::FILE* out, st
     run.problems = std::move(problems);
     return ReportRefusal(input, std::move(run), options, out, err);
   }
-  return RunSweepProgram(input, *sweep.plan, options, out);
+  if (options.chart && sweep.plan->count > kMostChartedValues) {
+    Write(err, "kalidrox-calc: --chart: a sweep of more than " +
+                   std::to_string(kMostChartedValues) + " values is not drawn; nothing computed\n");
+    return ExitStatusOf(CalcStatus::InputError);
+  }
+  return RunSweepProgram(input, *sweep.plan, options, out, err);
 }
 
 }  // namespace kalidrox

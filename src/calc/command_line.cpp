@@ -55,6 +55,12 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
       ->option_text("N")
       ->check(CLI::Range(1u, 1024u));
 
+  std::string chart;
+  CLI::Option* chartOption = app.add_option("--chart", chart,
+                                            "Also draws the profile, or the sweep,\n"
+                                            "into FILE: .svg, .pdf or .png")
+                                 ->option_text("FILE");
+
   CommandLine result;
   try {
     app.parse(argc, argv);
@@ -73,6 +79,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     options.sweep = sweepLog;
     options.sweepLogarithmic = true;
   }
+  if (chartOption->count() > 0) options.chart = chart;
   result.options = options;
   return result;
 }

@@ -14,7 +14,8 @@ struct CalcOptions {
   std::vector<std::string> sets;  // SYMBOL=TEXT, in the order given
   std::optional<std::string> sweep;
   bool sweepLogarithmic = false;
-  unsigned jobs = 0;  // 0: all cores
+  unsigned jobs = 0;                 // 0: all cores
+  std::optional<std::string> chart;  // a file for the chart, .svg, .pdf or .png
 };
 
 // What the command line asks for: options to run with, or a text to print

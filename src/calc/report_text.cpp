@@ -1,3 +1,4 @@
+#include "calc/configuration_text.h"
 #include "calc/reports.h"
 #include "calc/screen_figures.h"
 
@@ -17,9 +18,7 @@ std::string ReportText(const Calculation& run) {
   const bool contact = run.data.contact == ContactMode::TAK;
   std::string text;
   if (run.configuration) {
-    text += "Configuration:        length class " + std::to_string(run.configuration->LengthClass) +
-            ", picture " + std::to_string(run.configuration->picture) +
-            (contact ? ", with a contact\n" : ", without a contact\n");
+    text += "Configuration:        " + ConfigurationText(*run.configuration) + "\n";
   }
   text += "╒════════╤═════════╕\n";
   text += "│ x [m]  │  T  [K] │\n";

@@ -15,7 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteFile(const fs::path& path, const std::string& content) {
+void MakeFile(const fs::path& directory, const std::string& name, const std::string& content) {
+  const fs::path path = directory / name;
+  if (name.ends_with('/')) {
+    fs::create_directories(path);
+    return;
+  }
+  fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << content;
 }
 
@@ -31,8 +37,8 @@ ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string&
   std::string pattern = (fs::temp_directory_path() / "kalidrox-calc-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   const fs::path directory = pattern;
-  for (const auto& [name, content] : files) WriteFile(directory / name, content);
-  WriteFile(directory / ".stdin", input);
+  for (const auto& [name, content] : files) MakeFile(directory, name, content);
+  MakeFile(directory, ".stdin", input);
 
   std::vector<char*> argv;
   std::string program = KALIDROX_CALC_PROGRAM;
@@ -60,6 +66,12 @@ ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string&
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.out = ReadFile(directory / ".stdout");
   run.err = ReadFile(directory / ".stderr");
+  for (const auto& entry : fs::recursive_directory_iterator(directory)) {
+    const std::string name = fs::relative(entry.path(), directory).string();
+    if (name == ".stdin" || name == ".stdout" || name == ".stderr") continue;
+    run.files[entry.is_directory() ? name + "/" : name] =
+        entry.is_regular_file() ? ReadFile(entry.path()) : "";
+  }
   fs::remove_all(directory);
   return run;
 }

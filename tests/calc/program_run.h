@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,14 @@ struct ProgramRun {
   int exitStatus = -1;  // -1 when the program did not exit normally
   std::string out;
   std::string err;
+  // What the directory holds after the run, by relative path, but the
+  // standard streams' files; a directory as "name/" with empty content.
+  std::map<std::string, std::string> files;
 };
 
 // Runs the built kalidrox-calc with `arguments`, `input` as its standard
-// input, in a fresh temporary directory that holds `files` (name, content).
+// input, in a fresh temporary directory that holds `files` (relative path,
+// content; a path that ends in "/" is made a directory).
 ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string& input = {},
                    const std::vector<std::pair<std::string, std::string>>& files = {});
 

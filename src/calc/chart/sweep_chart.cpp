@@ -10,8 +10,10 @@ namespace {
 
 // Up to this many values each point is marked; beyond, only the line shows.
 constexpr std::size_t kMarkedPoints = 60;
-// The note under the chart breaks its lines before this many characters.
+// The note under the chart breaks its lines before this many characters
+// and has at most this many lines.
 constexpr std::size_t kNoteLineLength = 80;
+constexpr std::size_t kNoteLines = 3;
 
 // Where no value was computed the frame shows the temperatures the path and
 // the screen may be given.
@@ -66,14 +68,16 @@ void DrawSeries(ChartPage& page, const SweepChart& chart, const Reading& reading
   }
 }
 
-std::vector<std::string> LeftOutNote(const SweepChart& chart) {
-  if (chart.leftOutCount == 0) return {};
+// The note of the values left out, broken into lines, with the first
+// `listed` of them named and the rest counted.
+std::vector<std::string> NoteLines(const SweepChart& chart, std::size_t listed) {
   const long long valueCount = static_cast<long long>(chart.points.size()) + chart.leftOutCount;
   std::vector<std::string> items;
-  for (const LeftOutValue& value : chart.listedLeftOut) {
+  for (std::size_t i = 0; i < listed; ++i) {
+    const LeftOutValue& value = chart.listedLeftOut[i];
     items.push_back(chart.symbol + " = " + value.text + " (" + value.reason + ")");
   }
-  const long long unlisted = chart.leftOutCount - static_cast<long long>(items.size());
+  const long long unlisted = chart.leftOutCount - static_cast<long long>(listed);
   if (unlisted > 0) items.push_back("and " + std::to_string(unlisted) + " more");
 
   std::vector<std::string> lines{"Left out, not computed: " + std::to_string(chart.leftOutCount) +
@@ -87,6 +91,15 @@ std::vector<std::string> LeftOutNote(const SweepChart& chart) {
     }
   }
   return lines;
+}
+
+// As many of the kept left-out values as the note's lines hold.
+std::vector<std::string> LeftOutNote(const SweepChart& chart) {
+  if (chart.leftOutCount == 0) return {};
+  for (std::size_t listed = chart.listedLeftOut.size();; --listed) {
+    std::vector<std::string> lines = NoteLines(chart, listed);
+    if (lines.size() <= kNoteLines || listed == 0) return lines;
+  }
 }
 
 }  // namespace

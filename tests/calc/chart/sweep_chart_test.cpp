@@ -14,9 +14,11 @@ using support::ReadSvg;
 using support::SvgDrawing;
 using support::SvgPoint;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 // A sweep of I over 1..10 A; the values in `failed` are left out with the
 // reason "overflow".
@@ -94,23 +96,31 @@ TEST(SweepChart, WithAContactDrawsTheContactTemperatureToo) {
   EXPECT_FALSE(drawing.HasText("Left out, not computed:"));
 }
 
+// The note names as many of the first left-out values as its three lines
+// hold, in order, and counts the others.
 TEST(SweepChart, NamesTheFirstLeftOutValuesAndCountsTheRest) {
   SweepChart chart = CurrentSweep({});
   for (int i = 0; i < 20; ++i) chart.AddLeftOut(std::to_string(100 + i), "pass cap");
   EXPECT_EQ(chart.leftOutCount, 20);
-  ASSERT_THAT(chart.listedLeftOut, SizeIs(SweepChart::kListedLeftOut));
+  EXPECT_THAT(chart.listedLeftOut, SizeIs(SweepChart::kListedLeftOut));
   const SvgDrawing drawing = Drawn(chart);
-  std::string note;
+  std::vector<std::string> note;
   for (const auto& text : drawing.texts) {
-    if (text.text.find("(pass cap)") != std::string::npos ||
-        text.text.find("more") != std::string::npos) {
-      EXPECT_LE(text.text.size(), 80u) << text.text;
-      note += text.text + " ";
-    }
+    if (text.text.find("(pass cap)") != std::string::npos) note.push_back(text.text);
   }
-  EXPECT_THAT(note, HasSubstr("20 of 30 values: I = 100 (pass cap), I = 101 (pass cap),"));
-  EXPECT_THAT(note, HasSubstr("I = 111 (pass cap), and 8 more. "));
-  EXPECT_THAT(note, Not(HasSubstr("I = 112")));
+  ASSERT_THAT(note, SizeIs(3));
+  EXPECT_THAT(note[0], StartsWith("Left out, not computed: 20 of 30 values: I = 100 (pass cap),"));
+  std::string all;
+  for (const std::string& line : note) {
+    EXPECT_LE(line.size(), 80u) << line;
+    all += line + " ";
+  }
+  int listed = 0;
+  while (all.find("I = " + std::to_string(100 + listed) + " (pass cap),") != std::string::npos) {
+    ++listed;
+  }
+  EXPECT_GT(listed, 5);
+  EXPECT_THAT(all, EndsWith(" and " + std::to_string(20 - listed) + " more. "));
 }
 
 TEST(SweepChart, SpacesALogarithmicSweepByTheRatioOfItsValues) {
