@@ -59,8 +59,9 @@ ProfileChart ProfileChartOf(const Calculation& run) {
   if (run.data.contact == ContactMode::TAK) {
     chart.contactTemperature = run.results.contactTemperature;
   }
-  if (run.configuration)
+  if (run.configuration) {
     chart.caption.push_back("Configuration: " + ConfigurationText(*run.configuration));
+  }
   chart.caption.push_back(KeyInputs(run.data, 0));
   return chart;
 }

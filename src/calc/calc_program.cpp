@@ -31,9 +31,9 @@ void Write(std::FILE* stream, const std::string& text) {
 // Writes the chart file whole; says why it could not be written.
 bool WriteChart(const std::string& path, const std::string& chart, std::FILE* err) {
   const std::optional<std::string> problem = WriteFileWhole(path, chart);
-  if (problem)
-    Write(err, "kalidrox-calc: --chart " + QuoteForMessage(path) + ": " + *problem + "\n");
-  return !problem;
+  if (!problem) return true;
+  Write(err, "kalidrox-calc: --chart " + QuoteForMessage(path) + ": " + *problem + "\n");
+  return false;
 }
 
 void LimitProblems(InputProblems& problems) {

@@ -3,6 +3,7 @@
 #include <plplot/plplot.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
@@ -79,7 +80,7 @@ PLINT MarkerCode(Marker marker) {
 
 }  // namespace
 
-ChartPage::ChartPage(ChartFormat format, int linesBelow) : linesBelow_(linesBelow) {
+ChartPage::ChartPage(ChartFormat format, int linesBelow) {
   if (const auto problem = ChartDriverProblem(format)) throw std::logic_error(*problem);
   std::FILE* stream = open_memstream(&buffer_, &size_);
   if (stream == nullptr) throw std::bad_alloc();
@@ -97,7 +98,7 @@ ChartPage::ChartPage(ChartFormat format, int linesBelow) : linesBelow_(linesBelo
   plgspa(&xMin, &xMax, &yMin, &yMax);
   plgchr(&defaultHeight, &height);
   plsvpa(kLeftMargin * height, xMax - xMin - kRightMargin * height,
-         (kBottomMargin + kLineSpacing * linesBelow_) * height, yMax - yMin - kTopMargin * height);
+         (kBottomMargin + kLineSpacing * linesBelow) * height, yMax - yMin - kTopMargin * height);
 }
 
 ChartPage::~ChartPage() {
@@ -134,10 +135,15 @@ void ChartPage::Frame(const ChartWindow& window, const std::string& xLabel,
   plmtex("t", 2.8, 0.5, 0.5, PlotText(title).c_str());
 }
 
-void ChartPage::Line(const std::vector<double>& x, const std::vector<double>& y, Ink ink) {
-  std::vector<PLFLT> plotX;
+std::vector<double> ChartPage::PlotXs(const std::vector<double>& x) const {
+  std::vector<double> plotX;
   plotX.reserve(x.size());
   for (double value : x) plotX.push_back(PlotX(value));
+  return plotX;
+}
+
+void ChartPage::Line(const std::vector<double>& x, const std::vector<double>& y, Ink ink) {
+  const std::vector<PLFLT> plotX = PlotXs(x);
   plcol0(InkIndex(ink));
   plwidth(2);
   plline(static_cast<PLINT>(plotX.size()), plotX.data(), y.data());
@@ -146,9 +152,7 @@ void ChartPage::Line(const std::vector<double>& x, const std::vector<double>& y,
 
 void ChartPage::Markers(const std::vector<double>& x, const std::vector<double>& y, Ink ink,
                         Marker marker) {
-  std::vector<PLFLT> plotX;
-  plotX.reserve(x.size());
-  for (double value : x) plotX.push_back(PlotX(value));
+  const std::vector<PLFLT> plotX = PlotXs(x);
   plcol0(InkIndex(ink));
   plssym(0, marker == Marker::Point ? 0.6 : 1.4);
   plpoin(static_cast<PLINT>(plotX.size()), plotX.data(), y.data(), MarkerCode(marker));

@@ -63,7 +63,9 @@ class ChartPage {
   std::string Finish();
 
  private:
+  // x as the frame's scale takes it: its logarithm on a log axis.
   double PlotX(double x) const;
+  std::vector<double> PlotXs(const std::vector<double>& x) const;
   // The frame's size in mm.
   double FrameWidth() const;
   double FrameHeight() const;
@@ -71,7 +73,6 @@ class ChartPage {
   char* buffer_ = nullptr;
   std::size_t size_ = 0;
   bool open_ = false;
-  int linesBelow_ = 0;
   ChartWindow window_;
 };
 
