@@ -21,6 +21,7 @@ struct InputProblem {
     OutOfRange,
     DimensionOrder,
     BadSweep,
+    BadSolve,  // --solve or --limit
     MoreProblems,  // stands for the problems left out of a long list
   };
 

@@ -123,8 +123,7 @@ class Search {
 
 }  // namespace
 
-LimitSearch SearchLimit(const LimitProbeFunction& probe, double lower, double upper,
-                        double limit) {
+LimitSearch SearchLimit(const LimitProbeFunction& probe, double lower, double upper, double limit) {
   Search search(probe, limit);
   SweepPlan scan;
   scan.from = lower;

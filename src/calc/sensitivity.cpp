@@ -50,8 +50,7 @@ InputSensitivity SensitivityOf(const VariedInput& input, const SensitivityTemper
   if (plan.kind == DifferenceKind::None) return sensitivity;
 
   const auto probeAt = [&](double step) {
-    return probe(input.field,
-                 std::clamp(input.value * std::exp(step), input.lower, input.upper));
+    return probe(input.field, std::clamp(input.value * std::exp(step), input.lower, input.upper));
   };
   const SensitivityProbe first = probeAt(plan.first);
   if (!first.temperatures) {
@@ -72,8 +71,9 @@ InputSensitivity SensitivityOf(const VariedInput& input, const SensitivityTemper
     return SlopeAt(u0, base.*temperature, u1, (*first.temperatures).*temperature, u2,
                    (*second.temperatures).*temperature);
   };
-  sensitivity.elasticity = SensitivityTemperatures{slope(&SensitivityTemperatures::maxTemperature),
-                                                   slope(&SensitivityTemperatures::contactTemperature)};
+  sensitivity.elasticity =
+      SensitivityTemperatures{slope(&SensitivityTemperatures::maxTemperature),
+                              slope(&SensitivityTemperatures::contactTemperature)};
   return sensitivity;
 }
 
@@ -83,11 +83,11 @@ std::vector<InputSensitivity> ComputeSensitivities(const std::vector<VariedInput
                                                    const SensitivityTemperatures& base,
                                                    const SensitivityProbeFunction& probe) {
   std::vector<InputSensitivity> sensitivities;
-  for (const VariedInput& input : inputs) sensitivities.push_back(SensitivityOf(input, base, probe));
-  std::stable_sort(sensitivities.begin(), sensitivities.end(),
-                   [](const InputSensitivity& a, const InputSensitivity& b) {
-                     return RankOf(a) > RankOf(b);
-                   });
+  for (const VariedInput& input : inputs)
+    sensitivities.push_back(SensitivityOf(input, base, probe));
+  std::stable_sort(
+      sensitivities.begin(), sensitivities.end(),
+      [](const InputSensitivity& a, const InputSensitivity& b) { return RankOf(a) > RankOf(b); });
   return sensitivities;
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "calc/input_diagnosis.h"
+#include "calc/varied_entry.h"
 
 namespace kalidrox {
 namespace {
@@ -15,11 +16,7 @@ constexpr long long kRowsPerThreadInBlock = 512;
 constexpr long long kRowsPerTake = 8;
 
 CalcInput RowInput(const CalcInput& base, const SweepPlan& plan, const std::string& text) {
-  CalcInput input = base;
-  ParameterField& field = input.data.Field(plan.field);
-  field.text = text;
-  input.origins[static_cast<std::size_t>(plan.field - 1)] = EntryOrigin{{}, 0, "--sweep"};
-  return input;
+  return WithEntry(base, plan.field, text, "--sweep");
 }
 
 bool IsDimension(int number) {
@@ -40,10 +37,14 @@ InputProblems FixedInputProblems(const CalcInput& base, const SweepPlan& plan) {
 }
 
 SweepRow RunSweepRow(const CalcInput& base, const SweepPlan& plan, long long index) {
+  return RowOfRun(RowInput(base, plan, SweepText(plan, index)), plan.field);
+}
+
+SweepRow RowOfRun(const CalcInput& input, int field) {
   SweepRow row;
-  row.text = SweepText(plan, index);
-  const Calculation run = Calculate(RowInput(base, plan, row.text), false);
-  row.value = run.data.Value(plan.field);
+  row.text = input.data.Field(field).text;
+  const Calculation run = Calculate(input, false);
+  row.value = run.data.Value(field);
   row.status = run.status;
   row.passes = run.passes;
   for (const InputProblem& problem : run.problems) row.messages.push_back(problem.message);

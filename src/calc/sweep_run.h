@@ -32,6 +32,9 @@ InputProblems FixedInputProblems(const CalcInput& base, const SweepPlan& plan);
 // The single run of value `index` of the sweep.
 SweepRow RunSweepRow(const CalcInput& base, const SweepPlan& plan, long long index);
 
+// The single run of `input` as a row for its entry `field`.
+SweepRow RowOfRun(const CalcInput& input, int field);
+
 // Runs every value of the sweep on `threads` threads and hands the rows to
 // `emit` in the order of the values, as soon as a block of them is complete.
 void RunSweep(const CalcInput& base, const SweepPlan& plan, unsigned threads,

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "calc/sweep_plan.h"
-
 namespace kalidrox {
 
 EntryRange RangeWithOthersKept(const DataSet& data, int field) {
@@ -23,9 +21,10 @@ bool TakesPart(int field, ContactMode contact) {
   return contact == ContactMode::TAK || (field != field::H && field != field::F);
 }
 
-CalcInput WithEntryValue(const CalcInput& base, int field, double value, const std::string& option) {
+CalcInput WithEntry(const CalcInput& base, int field, const std::string& text,
+                    const std::string& option) {
   CalcInput input = base;
-  input.data.Field(field).text = EntryTextFor(value);
+  input.data.Field(field).text = text;
   input.refused[static_cast<std::size_t>(field - 1)] = false;
   input.origins[static_cast<std::size_t>(field - 1)] = EntryOrigin{{}, 0, option};
   return input;

@@ -22,8 +22,9 @@ EntryRange RangeWithOthersKept(const DataSet& data, int field);
 // contact.
 bool TakesPart(int field, ContactMode contact);
 
-// `base` with entry `field` set to the text an entry would be given for
-// `value`, as `--set` would set it; `option` names the source in messages.
-CalcInput WithEntryValue(const CalcInput& base, int field, double value, const std::string& option);
+// `base` with entry `field` set to `text`, as `--set` would set it;
+// `option` names the source in messages.
+CalcInput WithEntry(const CalcInput& base, int field, const std::string& text,
+                    const std::string& option);
 
 }  // namespace kalidrox

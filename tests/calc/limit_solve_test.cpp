@@ -33,9 +33,10 @@ TEST(LimitSearch, FindsTheCrossingOfAMonotonicQuantityWithinTheToleranceAndFewCo
     double (*quantity)(double);
     double lower, upper, limit, root;
   };
-  for (const Case& c : {Case{Square, 1, 4000, 4e6, 2000}, Case{Square, 1, 4000, 2, std::sqrt(2.0)},
-                        Case{[](double x) { return 1 / x; }, 0.001, 0.1, 50, 0.02},
-                        Case{[](double x) { return std::exp(x); }, 273, 500, std::exp(400.0), 400}}) {
+  for (const Case& c :
+       {Case{Square, 1, 4000, 4e6, 2000}, Case{Square, 1, 4000, 2, std::sqrt(2.0)},
+        Case{[](double x) { return 1 / x; }, 0.001, 0.1, 50, 0.02},
+        Case{[](double x) { return std::exp(x); }, 273, 500, std::exp(400.0), 400}}) {
     const LimitSearch search = SearchLimit(Smooth(c.quantity), c.lower, c.upper, c.limit);
     EXPECT_THAT(search.crossings, ElementsAre(CrossingNear(c.root))) << c.root;
     EXPECT_THAT(search.failed, IsEmpty());

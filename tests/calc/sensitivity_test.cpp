@@ -31,10 +31,11 @@ TEST(Sensitivity, DifferencesFitTheRoomTheRangeLeaves) {
   constexpr double h = kSensitivityStep;
   for (const Case& c : {
            Case{2, 1, 4, DifferenceKind::Central, h},
-           Case{4, 1, 4, DifferenceKind::Backward, h},        // at the upper bound
-           Case{1, 1, 4, DifferenceKind::Forward, h},         // at the lower bound
+           Case{4, 1, 4, DifferenceKind::Backward, h},                // at the upper bound
+           Case{1, 1, 4, DifferenceKind::Forward, h},                 // at the lower bound
            Case{4 * (1 - h / 2), 1, 4, DifferenceKind::Backward, h},  // near it
-           Case{2, 2 * (1 - h), 2 * (1 + h / 2), DifferenceKind::Backward, std::log(1 / (1 - h)) / 2},
+           Case{2, 2 * (1 - h), 2 * (1 + h / 2), DifferenceKind::Backward,
+                std::log(1 / (1 - h)) / 2},
        }) {
     const std::vector<InputSensitivity> result =
         ComputeSensitivities({{7, c.value, c.lower, c.upper}}, Parabolas(c.value), ParabolaProbe());
@@ -94,11 +95,10 @@ TEST(Sensitivity, RanksByTheLargerMagnitudeAndPutsFailuresLast) {
       {1, 10, 1, 100}, {2, 10, 1, 100}, {3, 10, 1, 100}, {4, 10, 1, 100}, {5, 10, 1, 100}};
   const std::vector<InputSensitivity> result =
       ComputeSensitivities(inputs, SensitivityTemperatures{0, 0}, probe);
-  EXPECT_THAT(result, ElementsAre(Field(&InputSensitivity::field, 5),
-                                  Field(&InputSensitivity::field, 4),
-                                  Field(&InputSensitivity::field, 3),
-                                  Field(&InputSensitivity::field, 1),
-                                  Field(&InputSensitivity::field, 2)));
+  EXPECT_THAT(result,
+              ElementsAre(Field(&InputSensitivity::field, 5), Field(&InputSensitivity::field, 4),
+                          Field(&InputSensitivity::field, 3), Field(&InputSensitivity::field, 1),
+                          Field(&InputSensitivity::field, 2)));
   EXPECT_FALSE(result[4].elasticity.has_value());
   EXPECT_NEAR(*result[4].failedValue, 10 * std::exp(kSensitivityStep), 1e-9);
 }

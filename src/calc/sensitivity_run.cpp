@@ -1,0 +1,46 @@
+#include "calc/sensitivity_run.h"
+
+#include "calc/sweep_plan.h"
+#include "calc/sweep_run.h"
+#include "calc/varied_entry.h"
+
+namespace kalidrox {
+
+int ExitStatusOf(const SensitivityRun& run) {
+  if (run.base.status != CalcStatus::Computed) return ExitStatusOf(run.base.status);
+  return run.messages.empty() ? 0 : 3;
+}
+
+SensitivityRun RunSensitivity(const CalcInput& input) {
+  SensitivityRun run;
+  run.base = Calculate(input, false);
+  run.computations = 1;
+  if (run.base.status != CalcStatus::Computed) return run;
+
+  const DataSet& data = run.base.data;
+  std::vector<VariedInput> varied;
+  for (int field = 1; field <= kFieldCount; ++field) {
+    if (!TakesPart(field, data.contact)) continue;
+    const EntryRange range = RangeWithOthersKept(data, field);
+    varied.push_back({field, data.Value(field), range.lower, range.upper});
+  }
+  const SensitivityProbeFunction probe = [&](int field, double value) {
+    ++run.computations;
+    const SweepRow row =
+        RowOfRun(WithEntry(input, field, EntryTextFor(value), "--sensitivity"), field);
+    if (row.status != CalcStatus::Computed) {
+      run.messages.push_back(
+          std::string(data.Field(field).symbol) + " = " + row.text + ": " +
+          (row.messages.empty() ? StatusName(row.status) : row.messages.front()));
+      return SensitivityProbe{row.value, std::nullopt};
+    }
+    return SensitivityProbe{row.value,
+                            SensitivityTemperatures{row.maxTemperature, row.contactTemperature}};
+  };
+  // Without a contact the contact temperatures stay 0 and so do their slopes.
+  const ResultSet& base = run.base.results;
+  run.inputs = ComputeSensitivities(varied, {base.maxTemperature, base.contactTemperature}, probe);
+  return run;
+}
+
+}  // namespace kalidrox

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/calc_input.h"
+#include "calc/calculation.h"
+#include "calc/sensitivity.h"
+
+namespace kalidrox {
+
+// The sensitivity of a run's temperatures to each input that takes part.
+struct SensitivityRun {
+  Calculation base;                      // the run with the entries as given
+  std::vector<InputSensitivity> inputs;  // ranked; empty when the base failed
+  std::vector<std::string> messages;     // why a changed input's run failed
+  int computations = 0;
+};
+
+// 0 when every figure was computed, 3 when a run failed.
+int ExitStatusOf(const SensitivityRun& run);
+
+// Runs the entries as given, then each input that takes part changed by a
+// small step to either side; the entries must pass the check.
+SensitivityRun RunSensitivity(const CalcInput& input);
+
+}  // namespace kalidrox
