@@ -90,19 +90,22 @@ class Search {
     return it != crossings_.end() && it->first <= high;
   }
 
+  // TOMS 748 in ln x, where the powers of the model's laws are nearer
+  // straight lines: fewer computations than in x itself.
   void RefineCrossing(const LimitProbe& low, const LimitProbe& high) {
-    std::map<double, LimitProbe> evaluated{{low.value, low}, {high.value, high}};
-    const auto offset = [&](double value) {
-      const LimitProbe probe = Probe(value);
+    const double lowLog = std::log(low.value), highLog = std::log(high.value);
+    std::map<double, LimitProbe> evaluated{{lowLog, low}, {highLog, high}};  // by ln x
+    const auto offset = [&](double logValue) {
+      const LimitProbe probe = Probe(std::exp(logValue));
       if (!probe.quantity) throw ComputationFailed{};
-      evaluated[value] = probe;
+      evaluated[logValue] = probe;
       return *probe.quantity - limit_;
     };
     std::uintmax_t steps = kMaxRefinementSteps;
     try {
       const auto [a, b] = boost::math::tools::toms748_solve(
-          offset, low.value, high.value, *low.quantity - limit_, *high.quantity - limit_,
-          [](double x, double y) { return Narrow(x, y, kCrossingTolerance); }, steps);
+          offset, lowLog, highLog, *low.quantity - limit_, *high.quantity - limit_,
+          [](double x, double y) { return y - x <= kCrossingTolerance; }, steps);
       const LimitProbe& atA = evaluated.at(a);
       const LimitProbe& atB = evaluated.at(b);
       const bool aCloser = std::abs(*atA.quantity - limit_) <= std::abs(*atB.quantity - limit_);

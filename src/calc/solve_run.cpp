@@ -90,23 +90,20 @@ SolveRun RunSolve(const CalcInput& input, const SolveRequest& request) {
   SolveRun run;
   run.request = request;
   run.range = RangeWithOthersKept(OtherEntries(input, request.field), request.field);
-  std::map<double, SweepRow> failing;
+  std::map<double, SweepRow> rows;  // every run of the search, by the value the entry took
   const LimitProbeFunction probe = [&](double value) {
     SweepRow row = RunAt(input, request.field, value);
     LimitProbe result{row.value, std::nullopt};
-    if (row.status == CalcStatus::Computed) {
-      result.quantity = QuantityOf(row, request.quantity);
-    } else {
-      failing.emplace(row.value, std::move(row));
-    }
+    if (row.status == CalcStatus::Computed) result.quantity = QuantityOf(row, request.quantity);
+    rows.insert_or_assign(row.value, std::move(row));
     return result;
   };
   run.search = SearchLimit(probe, run.range.lower, run.range.upper, request.limit);
   for (const LimitProbe& crossing : run.search.crossings) {
-    run.crossings.push_back(RunAt(input, request.field, crossing.value));
+    run.crossings.push_back(rows.at(crossing.value));
   }
   for (const FailedStretch& stretch : run.search.failed) {
-    run.failures.push_back(failing.at(stretch.from));
+    run.failures.push_back(rows.at(stretch.from));
   }
   return run;
 }

@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include "calc/data_file.h"
+#include "calc/parameter_symbols.h"
+#include "calc/sensitivity_run.h"
+#include "calc/solve_run.h"
+
+namespace kalidrox {
+namespace {
+
+// The worked example: three copper elements with a contact at 2000 A.
+CalcInput Chamber() {
+  CalcInput input;
+  ReadDataFileLines(
+      "dA = 0.05\nh1 = 0.04\ndB = 0.03\nh2 = 0.15\ndC = 0.04\nh3 = 0.3\n"
+      "rA = 1.75e-8\nrB = 1.75e-8\nrC = 1.75e-8\npA = 390\npB = 390\npC = 390\n"
+      "eA = 0.1\neB = 0.1\neC = 0.1\neE = 0.1\naA = 0.0039\naB = 0.0039\naC = 0.0039\n"
+      "kA = 1.1\nkB = 1.05\nkC = 1\nTc = 350\nTe = 320\nI = 2000\nH = 1e9\nF = 2000\n",
+      "chamber", input);
+  return input;
+}
+
+// One computation as a solve or a table makes it: the check, the
+// conversion, the configuration and the solver.
+void BM_OneComputation(benchmark::State& state) {
+  const CalcInput input = Chamber();
+  for (auto _ : state) benchmark::DoNotOptimize(Calculate(input, false));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OneComputation);
+
+// Solves per second on one core; the counter gives the computations of one.
+// Arguments: the symbol solved for (0 I at max = 378 K, 1 dA at max =
+// 370 K, 2 F at contact = 364 K).
+void BM_Solve(benchmark::State& state) {
+  struct Case {
+    const char* symbol;
+    LimitQuantity quantity;
+    double limit;
+  };
+  constexpr Case kCases[] = {{"I", LimitQuantity::Max, 378},
+                             {"dA", LimitQuantity::Max, 370},
+                             {"F", LimitQuantity::Contact, 364}};
+  const Case& c = kCases[state.range(0)];
+  const CalcInput input = Chamber();
+  const SolveRequest request{FieldForSymbol(c.symbol), c.quantity, c.limit, ""};
+  int computations = 0;
+  for (auto _ : state) {
+    const SolveRun run = RunSolve(input, request);
+    computations = run.search.computations;
+    benchmark::DoNotOptimize(run.crossings);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(c.symbol);
+  state.counters["computations"] = computations;
+}
+BENCHMARK(BM_Solve)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// Sensitivity tables per second on one core; the counters give the
+// computations of one and per input.
+void BM_SensitivityTable(benchmark::State& state) {
+  const CalcInput input = Chamber();
+  SensitivityRun run;
+  for (auto _ : state) {
+    run = RunSensitivity(input);
+    benchmark::DoNotOptimize(run.inputs);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["computations"] = run.computations;
+  state.counters["perInput"] =
+      static_cast<double>(run.computations) / static_cast<double>(run.inputs.size());
+}
+BENCHMARK(BM_SensitivityTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kalidrox
