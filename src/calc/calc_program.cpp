@@ -11,6 +11,7 @@
 #include "calc/json_text.h"
 #include "calc/message_text.h"
 #include "calc/reports.h"
+#include "calc/study_output.h"
 #include "calc/sweep_reports.h"
 #include "calc/sweep_run.h"
 
@@ -123,6 +124,37 @@ std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format, const SweepPla
   return std::make_unique<SweepTableWriter>(plan, contact);
 }
 
+int WriteStudy(const StudyOutput& output, std::FILE* out, std::FILE* err) {
+  for (const std::string& message : output.messages) Write(err, "kalidrox-calc: " + message + "\n");
+  Write(out, output.out);
+  return output.exitStatus;
+}
+
+// The problems of the input alone refuse it, before anything is computed.
+int RefuseInput(const CalcInput& input, InputProblems problems, const CalcOptions& options,
+                std::FILE* out, std::FILE* err) {
+  Calculation run = PrepareCalculation(input);
+  run.problems = std::move(problems);
+  return ReportRefusal(input, std::move(run), options, out, err);
+}
+
+int RunSolveProgram(const CalcInput& input, InputProblems problems, const CalcOptions& options,
+                    std::FILE* out, std::FILE* err) {
+  const SolveRequestReading solve =
+      ReadSolveRequest(*options.solve, options.limit, input.data.contact);
+  if (solve.problem) problems.push_back(*solve.problem);
+  if (problems.empty()) problems = SolveInputProblems(input, *solve.request);
+  if (!problems.empty()) return RefuseInput(input, std::move(problems), options, out, err);
+  return WriteStudy(SolveOutput(RunSolve(input, *solve.request), options.format), out, err);
+}
+
+int RunSensitivityProgram(const CalcInput& input, InputProblems problems,
+                          const CalcOptions& options, std::FILE* out, std::FILE* err) {
+  if (problems.empty()) problems = PrepareCalculation(input).problems;
+  if (!problems.empty()) return RefuseInput(input, std::move(problems), options, out, err);
+  return WriteStudy(SensitivityOutput(RunSensitivity(input), options.format), out, err);
+}
+
 int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOptions& options,
                     std::FILE* out, std::FILE* err) {
   const std::unique_ptr<SweepWriter> writer =
@@ -156,16 +188,16 @@ int RunCalcProgram(const CalcOptions& options, std::FILE* in, std::FILE* out, st
   CalcInput input;
   bool unreadable = false;
   InputProblems problems = ReadEntries(options, in, input, unreadable);
+  if (options.solve) return RunSolveProgram(input, std::move(problems), options, out, err);
+  if (options.sensitivity) {
+    return RunSensitivityProgram(input, std::move(problems), options, out, err);
+  }
   if (!options.sweep) return RunSingle(input, std::move(problems), unreadable, options, out, err);
 
   const SweepPlanReading sweep = ReadSweepPlan(*options.sweep, options.sweepLogarithmic);
   if (sweep.problem) problems.push_back(*sweep.problem);
   if (problems.empty()) problems = FixedInputProblems(input, *sweep.plan);
-  if (!problems.empty()) {
-    Calculation run = PrepareCalculation(input);
-    run.problems = std::move(problems);
-    return ReportRefusal(input, std::move(run), options, out, err);
-  }
+  if (!problems.empty()) return RefuseInput(input, std::move(problems), options, out, err);
   if (options.chart && sweep.plan->count > kMostChartedValues) {
     Write(err, "kalidrox-calc: --chart: a sweep of more than " +
                    std::to_string(kMostChartedValues) + " values is not drawn; nothing computed\n");

@@ -49,6 +49,27 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
                                             "(FROM and TO above 0)")
                                  ->option_text("SYMBOL=FROM:TO:N");
   linear->excludes(logarithmic);
+  std::string solve;
+  CLI::Option* solveOption = app.add_option("--solve", solve,
+                                            "Finds the value of SYMBOL in its range at\n"
+                                            "which the --limit is met, one run per\n"
+                                            "step of the search")
+                                 ->option_text("SYMBOL");
+  CLI::Option* limitOption = app.add_option("--limit", options.limit,
+                                            "With --solve: max, contact or centre\n"
+                                            "temperature = VALUE kelvin, e.g. max=378")
+                                 ->option_text("QUANTITY=VALUE");
+  CLI::Option* sensitivity = app.add_flag("--sensitivity", options.sensitivity,
+                                          "dT/d(ln x) of the maximum (and contact)\n"
+                                          "temperature for every input that takes\n"
+                                          "part, ranked by size");
+  solveOption->needs(limitOption);
+  limitOption->needs(solveOption);
+  for (CLI::Option* sweepOption : {linear, logarithmic}) {
+    solveOption->excludes(sweepOption);
+    sensitivity->excludes(sweepOption);
+  }
+  solveOption->excludes(sensitivity);
   app.add_option("-j,--jobs", options.jobs,
                  "Threads for a sweep (default: all\n"
                  "cores); the rows do not depend on it")
@@ -60,6 +81,9 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
                                             "Also draws the profile, or the sweep,\n"
                                             "into FILE: .svg, .pdf or .png")
                                  ->option_text("FILE");
+  // A solve and a sensitivity table have no profile or sweep to draw.
+  chartOption->excludes(solveOption);
+  chartOption->excludes(sensitivity);
 
   CommandLine result;
   try {
@@ -80,6 +104,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     options.sweepLogarithmic = true;
   }
   if (chartOption->count() > 0) options.chart = chart;
+  if (solveOption->count() > 0) options.solve = solve;
   result.options = options;
   return result;
 }

@@ -14,6 +14,9 @@ struct CalcOptions {
   std::vector<std::string> sets;  // SYMBOL=TEXT, in the order given
   std::optional<std::string> sweep;
   bool sweepLogarithmic = false;
+  std::optional<std::string> solve;  // the symbol to solve for
+  std::string limit;                 // QUANTITY=VALUE, with solve
+  bool sensitivity = false;
   unsigned jobs = 0;                 // 0: all cores
   std::optional<std::string> chart;  // a file for the chart, .svg, .pdf or .png
 };

@@ -21,7 +21,7 @@ struct InputProblem {
     OutOfRange,
     DimensionOrder,
     BadSweep,
-    BadSolve,  // --solve or --limit
+    BadSolve,      // --solve or --limit
     MoreProblems,  // stands for the problems left out of a long list
   };
 

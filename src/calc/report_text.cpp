@@ -3,15 +3,12 @@
 #include "calc/screen_figures.h"
 
 namespace kalidrox {
-namespace {
 
-std::string Line(const std::string& label, const std::string& figure, const char* unit) {
+std::string ReportLine(const std::string& label, const std::string& figure, const char* unit) {
   std::string line = label;
   line.resize(22, ' ');
   return line + figure + unit + "\n";
 }
-
-}  // namespace
 
 std::string ReportText(const Calculation& run) {
   const ScreenFigures figures = FiguresOf(run.data, run.results, {});
@@ -27,14 +24,14 @@ std::string ReportText(const Calculation& run) {
     text += "│ " + figures.tableX[i] + "  │ " + figures.tableT[i] + " │\n";
   }
   text += "╘════════╧═════════╛\n";
-  text += Line("Maximum temperature:", figures.chartMaxTemperature, " [K]");
+  text += ReportLine("Maximum temperature:", figures.chartMaxTemperature, " [K]");
   if (contact) {
-    text += Line("Contact temperature:", figures.contactTemperature, " [K]");
-    text += Line("Contact resistance:", figures.contactResistance, " [mΩ]");
+    text += ReportLine("Contact temperature:", figures.contactTemperature, " [K]");
+    text += ReportLine("Contact resistance:", figures.contactResistance, " [mΩ]");
   } else {
-    text += Line("Centre temperature:", figures.centreTemperature, " [K]");
+    text += ReportLine("Centre temperature:", figures.centreTemperature, " [K]");
   }
-  text += Line("Passes:", std::to_string(run.passes), "");
+  text += ReportLine("Passes:", std::to_string(run.passes), "");
   return text;
 }
 

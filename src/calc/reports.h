@@ -13,6 +13,9 @@ namespace kalidrox {
 // results and the number of passes.
 std::string ReportText(const Calculation& run);
 
+// "label:" padded to the column of the figures, the figure and its unit.
+std::string ReportLine(const std::string& label, const std::string& figure, const char* unit);
+
 // A header line and the 51 profile points x, T in shortest round-trip form.
 std::string ProfileCsv(const Calculation& run);
 

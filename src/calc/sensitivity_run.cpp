@@ -6,16 +6,15 @@
 
 namespace kalidrox {
 
-int ExitStatusOf(const SensitivityRun& run) {
-  if (run.base.status != CalcStatus::Computed) return ExitStatusOf(run.base.status);
-  return run.messages.empty() ? 0 : 3;
-}
-
 SensitivityRun RunSensitivity(const CalcInput& input) {
   SensitivityRun run;
   run.base = Calculate(input, false);
   run.computations = 1;
-  if (run.base.status != CalcStatus::Computed) return run;
+  run.status = run.base.status;
+  if (run.status != CalcStatus::Computed) {
+    run.messages.push_back(run.base.failure);
+    return run;
+  }
 
   const DataSet& data = run.base.data;
   std::vector<VariedInput> varied;
@@ -29,6 +28,7 @@ SensitivityRun RunSensitivity(const CalcInput& input) {
     const SweepRow row =
         RowOfRun(WithEntry(input, field, EntryTextFor(value), "--sensitivity"), field);
     if (row.status != CalcStatus::Computed) {
+      if (run.status == CalcStatus::Computed) run.status = row.status;
       run.messages.push_back(
           std::string(data.Field(field).symbol) + " = " + row.text + ": " +
           (row.messages.empty() ? StatusName(row.status) : row.messages.front()));

@@ -13,12 +13,12 @@ namespace kalidrox {
 struct SensitivityRun {
   Calculation base;                      // the run with the entries as given
   std::vector<InputSensitivity> inputs;  // ranked; empty when the base failed
-  std::vector<std::string> messages;     // why a changed input's run failed
+  // Computed, or how the first failed run failed (the base's or a changed
+  // input's); the messages say why each failed.
+  CalcStatus status = CalcStatus::Computed;
+  std::vector<std::string> messages;
   int computations = 0;
 };
-
-// 0 when every figure was computed, 3 when a run failed.
-int ExitStatusOf(const SensitivityRun& run);
 
 // Runs the entries as given, then each input that takes part changed by a
 // small step to either side; the entries must pass the check.

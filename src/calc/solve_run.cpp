@@ -89,6 +89,7 @@ InputProblems SolveInputProblems(const CalcInput& input, const SolveRequest& req
 SolveRun RunSolve(const CalcInput& input, const SolveRequest& request) {
   SolveRun run;
   run.request = request;
+  run.contact = input.data.contact;
   run.range = RangeWithOthersKept(OtherEntries(input, request.field), request.field);
   std::map<double, SweepRow> rows;  // every run of the search, by the value the entry took
   const LimitProbeFunction probe = [&](double value) {

@@ -13,6 +13,7 @@ namespace kalidrox {
 // A solve for the value of an input at which a temperature meets a limit.
 struct SolveRun {
   SolveRequest request;
+  ContactMode contact = ContactMode::TAK;
   EntryRange range;  // where the input was searched
   LimitSearch search;
   // The single run at each crossing's entry text, in ascending order: what

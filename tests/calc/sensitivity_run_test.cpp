@@ -48,7 +48,7 @@ TEST(SensitivityRun, AgreesWithDifferencesOfADifferentStep) {
     SCOPED_TRACE(contact);
     const CalcInput input = WorkedExampleInput({{"contact", contact}});
     const SensitivityRun run = RunSensitivity(input);
-    ASSERT_EQ(ExitStatusOf(run), 0);
+    ASSERT_EQ(run.status, CalcStatus::Computed);
     for (const InputSensitivity& sensitivity : run.inputs) {
       const std::string symbol = SymbolOf(sensitivity.field);
       ASSERT_TRUE(sensitivity.elasticity.has_value()) << symbol;
@@ -117,7 +117,7 @@ TEST(SensitivityRun, InputsAtABoundAreDifferencedFromInside) {
   EXPECT_EQ(Of(single, field::h2).difference, DifferenceKind::None);
   EXPECT_FALSE(Of(single, field::h2).elasticity.has_value());
   EXPECT_EQ(single.inputs.back().field, field::h2);
-  EXPECT_EQ(ExitStatusOf(single), 0);
+  EXPECT_EQ(single.status, CalcStatus::Computed);
 }
 
 TEST(SensitivityRun, AFailedRunLeavesItsInputWithoutAFigure) {
@@ -132,16 +132,16 @@ TEST(SensitivityRun, AFailedRunLeavesItsInputWithoutAFigure) {
   EXPECT_FALSE(current.elasticity.has_value());
   EXPECT_NEAR(*current.failedValue, 530 * std::exp(kSensitivityStep), 1e-9);
   EXPECT_THAT(run.messages, ::testing::Contains(::testing::StartsWith("I = 532.65")));
-  EXPECT_EQ(ExitStatusOf(run), 3);
+  EXPECT_EQ(run.status, CalcStatus::NonFinite);
 
   const SensitivityRun failedBase = RunSensitivity(WorkedExampleInput([] {
     testing::Sets sets = testing::kThinPath;
     sets.emplace_back("I", "600");
     return sets;
   }()));
-  EXPECT_EQ(failedBase.base.status, CalcStatus::NonFinite);
+  EXPECT_EQ(failedBase.status, CalcStatus::NonFinite);
   EXPECT_THAT(failedBase.inputs, IsEmpty());
-  EXPECT_EQ(ExitStatusOf(failedBase), 3);
+  EXPECT_THAT(failedBase.messages, ::testing::ElementsAre(::testing::HasSubstr("overflowed")));
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "calc/reports.h"
+#include "calc/sensitivity_reports.h"
+#include "shell/format/real_to_text.h"
+
+namespace kalidrox {
+namespace {
+
+// Pads to `columns` characters on the terminal; UTF-8 continuation bytes
+// take no column.
+std::string PadRight(std::string text, std::size_t columns) {
+  std::size_t shown = 0;
+  for (char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++shown;
+  }
+  if (shown < columns) text.append(columns - shown, ' ');
+  return text;
+}
+
+std::string DifferenceWords(const InputSensitivity& input) {
+  if (!input.elasticity && input.difference != DifferenceKind::None) return "not computed";
+  switch (input.difference) {
+    case DifferenceKind::Central:
+      return "central";
+    case DifferenceKind::Backward:
+      return "one-sided below (upper bound)";
+    case DifferenceKind::Forward:
+      return "one-sided above (lower bound)";
+    case DifferenceKind::None:
+      break;
+  }
+  return "no room to change";
+}
+
+std::string Figure(const std::optional<SensitivityTemperatures>& elasticity,
+                   double SensitivityTemperatures::*temperature, int width) {
+  if (!elasticity) return std::string(static_cast<std::size_t>(width) - 1, ' ') + "-";
+  return RealToText((*elasticity).*temperature, width, 2);
+}
+
+}  // namespace
+
+std::string SensitivityReportText(const SensitivityRun& run) {
+  const bool contact = run.base.data.contact == ContactMode::TAK;
+  const ResultSet& results = run.base.results;
+  std::string text =
+      ReportLine("Maximum temperature:", RealToText(results.maxTemperature, 7, 2), " [K]");
+  if (contact) {
+    text +=
+        ReportLine("Contact temperature:", RealToText(results.contactTemperature, 7, 2), " [K]");
+  }
+  text += ReportLine("Computations:", std::to_string(run.computations), "");
+  text +=
+      "\nChange of the temperature for a relative change of one input, dT/d(ln x) in K\n"
+      "(an input 1 % larger changes the temperature by about a hundredth of it):\n\n";
+  text += PadRight("input", 7) + PadRight("value", 17) + "max T [K]" +
+          (contact ? "  contact T [K]" : "") + "  difference\n";
+  for (const InputSensitivity& input : run.inputs) {
+    const ParameterField& field = run.base.data.Field(input.field);
+    text += PadRight(std::string(field.symbol), 7) + PadRight(field.text, 17) +
+            Figure(input.elasticity, &SensitivityTemperatures::maxTemperature, 9);
+    if (contact) {
+      text += "  " + Figure(input.elasticity, &SensitivityTemperatures::contactTemperature, 13);
+    }
+    text += "  " + DifferenceWords(input) + "\n";
+  }
+  return text;
+}
+
+}  // namespace kalidrox

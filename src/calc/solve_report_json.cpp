@@ -1,0 +1,63 @@
+#include "calc/program_version.h"
+#include "calc/solve_reports.h"
+
+namespace kalidrox {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json EndJson(const LimitProbe& end) {
+  return {{"value", end.value}, {"temperature", end.quantity ? Json(*end.quantity) : Json()}};
+}
+
+Json CrossingJson(const SweepRow& row, ContactMode contact) {
+  Json json = {
+      {"text", row.text},
+      {"value", row.value},
+      {"passes", row.passes},
+      {"maxTemperature", row.maxTemperature},
+      {"centreTemperature", row.centreTemperature},
+  };
+  if (contact == ContactMode::TAK) {
+    json["contactTemperature"] = row.contactTemperature;
+    json["contactResistance"] = row.contactResistance;
+  }
+  return json;
+}
+
+}  // namespace
+
+nlohmann::ordered_json SolveJson(const SolveRun& run) {
+  Json crossings = Json::array();
+  for (const SweepRow& row : run.crossings) crossings.push_back(CrossingJson(row, run.contact));
+  Json failed = Json::array();
+  for (std::size_t i = 0; i < run.failures.size(); ++i) {
+    const SweepRow& failure = run.failures[i];
+    failed.push_back({{"from", run.search.failed[i].from},
+                      {"to", run.search.failed[i].to},
+                      {"status", StatusName(failure.status)},
+                      {"messages", failure.messages}});
+  }
+  return {
+      {"program", "kalidrox-calc"},
+      {"version", kProgramVersion},
+      {"status", StatusName(run)},
+      {"exitStatus", ExitStatusOf(run)},
+      {"messages", SolveMessages(run)},
+      {"contact", run.contact == ContactMode::TAK ? "TAK" : "NIE"},
+      {"solve",
+       {{"symbol", kParameters[static_cast<std::size_t>(run.request.field - 1)].symbol},
+        {"field", run.request.field},
+        {"quantity", LimitQuantityName(run.request.quantity)},
+        {"limit", run.request.limit},
+        {"lower", run.range.lower},
+        {"upper", run.range.upper},
+        {"computations", run.search.computations}}},
+      {"atLower", EndJson(run.search.atLower)},
+      {"atUpper", EndJson(run.search.atUpper)},
+      {"crossings", crossings},
+      {"failed", failed},
+  };
+}
+
+}  // namespace kalidrox
