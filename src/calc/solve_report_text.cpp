@@ -112,8 +112,10 @@ std::string SolveReportText(const SolveRun& run) {
   std::string text = ReportLine("Solved for:", Range(run), UnitOf(run).c_str());
   text += ReportLine("Limit:", Limit(run), "");
   text += ReportLine("At the ends:", Ends(run), "");
-  for (const FailedStretch& stretch : run.search.failed) {
-    text += ReportLine("Not computed:", Stretch(run, stretch), "");
+  for (std::size_t i = 0; i < run.failures.size(); ++i) {
+    text += ReportLine(
+        "Not computed:",
+        Stretch(run, run.search.failed[i]) + " (" + StatusName(run.failures[i].status) + ")", "");
   }
   text += ReportLine("Computations:", std::to_string(run.search.computations), "");
   if (run.crossings.empty()) {

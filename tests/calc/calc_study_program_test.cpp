@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "calc/program_run.h"
+#include "calc/worked_example.h"
+
+namespace kalidrox {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using testing::kWorkedExample;
+using testing::ProgramRun;
+using testing::RunCalc;
+using ::testing::StartsWith;
+using Json = nlohmann::ordered_json;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(CalcStudy, SolvesForTheRatedCurrentAndItsValueReproducesTheLimit) {
+  const ProgramRun run = RunCalc({"--solve", "I", "--limit", "max=378", "-"}, kWorkedExample);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_THAT(run.err, IsEmpty());
+  EXPECT_EQ(run.out,
+            "Solved for:           I from 1 to 4000 [A]\n"
+            "Limit:                maximum temperature = 378 K\n"
+            "At the ends:          350.00 K at I = 1, 408.91 K at I = 4000\n"
+            "Computations:         18\n"
+            "\n"
+            "I at the limit:       2806.88397417505 [A]\n"
+            "Maximum temperature:   378.00 [K]\n"
+            "Contact temperature:   378.14 [K]\n"
+            "Contact resistance:      0.003184 [mΩ]\n"
+            "Passes:               6\n");
+
+  const Json single =
+      Json::parse(RunCalc({"--set", "I=2806.88397417505", "-f", "json", "-"}, kWorkedExample).out);
+  EXPECT_NEAR(single["maxTemperature"].get<double>(), 378, 1e-6);
+
+  // The same crossing in every format.
+  const std::vector<std::string> csv =
+      Lines(RunCalc({"--solve", "I", "--limit", "max=378", "-f", "csv", "-"}, kWorkedExample).out);
+  ASSERT_EQ(csv.size(), 2u);
+  EXPECT_EQ(csv[0], "I,maxTemperature,contactTemperature,passes");
+  EXPECT_EQ(csv[1], "2806.88397417505," + single["maxTemperature"].dump() + "," +
+                        single["contactTemperature"].dump() + ",6");
+  const Json json = Json::parse(
+      RunCalc({"--solve", "I", "--limit", "max=378", "-f", "json", "-"}, kWorkedExample).out);
+  EXPECT_EQ(json["status"], "solved");
+  EXPECT_EQ(json["exitStatus"], 0);
+  EXPECT_EQ(json["solve"]["symbol"], "I");
+  EXPECT_EQ(json["solve"]["quantity"], "max");
+  EXPECT_EQ(json["crossings"].size(), 1u);
+  EXPECT_EQ(json["crossings"][0]["text"], "2806.88397417505");
+  EXPECT_EQ(json["crossings"][0]["maxTemperature"], single["maxTemperature"]);
+}
+
+TEST(CalcStudy, TellsWhyASolveFoundNoSingleAnswer) {
+  const testing::ProgramRun notReached =
+      RunCalc({"--solve", "I", "--limit", "max=1000", "-"}, kWorkedExample);
+  EXPECT_EQ(notReached.exitStatus, 1);
+  EXPECT_EQ(notReached.err,
+            "kalidrox-calc: the maximum temperature stays below 1000 K for I from 1 to 4000 "
+            "(350.00 K at I = 1, 408.91 K at I = 4000)\n");
+  EXPECT_THAT(notReached.out,
+              HasSubstr("\nI at the limit:       none: the limit is not reached\n"));
+
+  const ProgramRun exceeded =
+      RunCalc({"--solve", "Tc", "--limit", "contact=280", "-f", "json", "-"}, kWorkedExample);
+  EXPECT_EQ(exceeded.exitStatus, 1);
+  EXPECT_EQ(Json::parse(exceeded.out)["status"], "exceeded");
+
+  const ProgramRun several = RunCalc({"--solve", "dA", "--limit", "max=632.5", "--set", "H=1e7",
+                                      "--set", "I=300", "--set", "dB=0.005", "-f", "csv", "-"},
+                                     kWorkedExample);
+  EXPECT_EQ(several.exitStatus, 0);
+  EXPECT_THAT(several.err, HasSubstr("meets 632.5 K at 2 values of dA"));
+  EXPECT_EQ(Lines(several.out).size(), 3u);
+
+  std::vector<std::string> thin = {"--solve", "I", "--limit", "max=378"};
+  for (const char* entry : {"dA=0.001", "dB=0.001", "dC=0.001", "h1=0.1", "h2=0.3", "h3=0.5",
+                            "pA=10", "pB=10", "pC=10", "eA=0.8", "eB=0.8", "eC=0.8"}) {
+    thin.insert(thin.end(), {"--set", entry});
+  }
+  thin.push_back("-");
+  const ProgramRun cut = RunCalc(thin, kWorkedExample);
+  EXPECT_EQ(cut.exitStatus, 3);
+  EXPECT_THAT(cut.err, StartsWith("kalidrox-calc: I from 530.614066790039 to 4000 cannot be "
+                                  "computed: the computation overflowed"));
+  EXPECT_THAT(cut.out, HasSubstr("\nNot computed:         I from 530.614066790039 to 4000 "
+                                 "(overflow)\n"));
+  EXPECT_THAT(cut.out, HasSubstr("\nI at the limit:       6.71429387448871 [A]\n"));
+}
+
+TEST(CalcStudy, WritesTheSensitivityTableRankedBySize) {
+  const ProgramRun run = RunCalc({"--sensitivity", "-"}, kWorkedExample);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_THAT(run.err, IsEmpty());
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 8u + 26u);
+  EXPECT_EQ(lines[0], "Maximum temperature:   363.82 [K]");
+  EXPECT_EQ(lines[7], "input  value            max T [K]  contact T [K]  difference");
+  EXPECT_EQ(lines[8], "Tc     350                 352.79         352.79  central");
+  EXPECT_EQ(lines[9], "dB     0.03                -39.02         -39.02  central");
+  EXPECT_THAT(run.out, HasSubstr("\nkC     1.0                   1.46           1.46  one-sided "
+                                 "above (lower bound)\n"));
+
+  const std::vector<std::string> csv = Lines(
+      RunCalc({"--sensitivity", "-f", "csv", "--set", "contact=NIE", "-"}, kWorkedExample).out);
+  ASSERT_EQ(csv.size(), 1u + 24u);
+  EXPECT_EQ(csv[0], "symbol,value,maxTemperatureElasticity,difference");
+  EXPECT_THAT(csv[1], StartsWith("Tc,350,350.18"));
+
+  const Json json = Json::parse(RunCalc({"--sensitivity", "-f", "json", "-"}, kWorkedExample).out);
+  EXPECT_EQ(json["status"], "computed");
+  EXPECT_EQ(json["inputs"].size(), 26u);
+  EXPECT_EQ(json["inputs"][0]["symbol"], "Tc");
+  EXPECT_EQ(json["inputs"][0]["difference"], "central");
+}
+
+TEST(CalcStudy, RefusesWhatCannotBeSolvedOrDifferencedWithStatus2) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"--solve", "X", "--limit", "max=378"}, "--solve \"X\": unknown symbol"},
+      {{"--solve", "H", "--limit", "max=378", "--set", "contact=NIE"},
+       "H (Brinell hardness of the contact material) takes no part in the computation"},
+      {{"--solve", "eE", "--limit", "max=378"}, "takes no part in the computation"},
+      {{"--solve", "I", "--limit", "max=hot"}, "the limit \"hot\" is not a number"},
+      {{"--solve", "I", "--limit", "max=378", "--set", "dB="}, "dB is missing"},
+      {{"--sensitivity", "--set", "Tc=900"}, "Tc = \"900\" is out of range"},
+      {{"--solve", "I"}, "--solve requires --limit"},
+      {{"--limit", "max=378"}, "--limit requires --solve"},
+      {{"--solve", "I", "--limit", "max=378", "--sensitivity"}, "--solve excludes --sensitivity"},
+      {{"--solve", "I", "--limit", "max=378", "--sweep", "I=1:2:2"}, "--sweep excludes --solve"},
+      {{"--sensitivity", "--sweep-log", "I=1:2:2"}, "--sweep-log excludes --sensitivity"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("-");
+    const ProgramRun run = RunCalc(arguments, kWorkedExample);
+    EXPECT_EQ(run.exitStatus, 2) << c.message;
+    EXPECT_THAT(run.err, HasSubstr(c.message));
+    EXPECT_THAT(run.out, IsEmpty()) << c.message;
+  }
+  const Json refused = Json::parse(
+      RunCalc({"--solve", "X", "--limit", "max=378", "-f", "json", "-"}, kWorkedExample).out);
+  EXPECT_EQ(refused["status"], "input error");
+  EXPECT_EQ(refused["exitStatus"], 2);
+}
+
+}  // namespace
+}  // namespace kalidrox
