@@ -62,7 +62,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   CLI::Option* sensitivity = app.add_flag("--sensitivity", options.sensitivity,
                                           "dT/d(ln x) of the maximum (and contact)\n"
                                           "temperature for every input that takes\n"
-                                          "part, ranked by size");
+                                          "part, ranked by size")
+          ->option_text(" ");
   solveOption->needs(limitOption);
   limitOption->needs(solveOption);
   for (CLI::Option* sweepOption : {linear, logarithmic}) {
