@@ -158,5 +158,14 @@ TEST(CalcStudy, RefusesWhatCannotBeSolvedOrDifferencedWithStatus2) {
   EXPECT_EQ(refused["exitStatus"], 2);
 }
 
+TEST(CalcStudy, HelpTellsHowToSolveAndDifference) {
+  const ProgramRun help = RunCalc({"--help"});
+  for (const char* part : {"--solve SYMBOL", "--limit QUANTITY=VALUE", "--sensitivity",
+                           "SOLVE AND SENSITIVITY", "1 --solve found no value",
+                           "kalidrox-calc --solve I --limit max=378 chamber.dat"}) {
+    EXPECT_THAT(help.out, HasSubstr(part));
+  }
+}
+
 }  // namespace
 }  // namespace kalidrox
