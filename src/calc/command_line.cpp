@@ -63,7 +63,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
                                           "dT/d(ln x) of the maximum (and contact)\n"
                                           "temperature for every input that takes\n"
                                           "part, ranked by size")
-          ->option_text(" ");
+                                 ->option_text(" ");
   solveOption->needs(limitOption);
   limitOption->needs(solveOption);
   for (CLI::Option* sweepOption : {linear, logarithmic}) {

@@ -1,20 +1,10 @@
 #include "calc/reports.h"
 #include "calc/sensitivity_reports.h"
+#include "calc/text_columns.h"
 #include "shell/format/real_to_text.h"
 
 namespace kalidrox {
 namespace {
-
-// Pads to `columns` characters on the terminal; UTF-8 continuation bytes
-// take no column.
-std::string PadRight(std::string text, std::size_t columns) {
-  std::size_t shown = 0;
-  for (char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++shown;
-  }
-  if (shown < columns) text.append(columns - shown, ' ');
-  return text;
-}
 
 std::string DifferenceWords(const InputSensitivity& input) {
   if (!input.elasticity && input.difference != DifferenceKind::None) return "not computed";

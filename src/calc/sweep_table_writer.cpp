@@ -1,25 +1,8 @@
 #include "calc/sweep_reports.h"
+#include "calc/text_columns.h"
 #include "shell/format/real_to_text.h"
 
 namespace kalidrox {
-namespace {
-
-// Pads to `columns` characters on the terminal; UTF-8 continuation bytes
-// take no column.
-std::string PadRight(std::string text, std::size_t columns) {
-  std::size_t shown = 0;
-  for (char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++shown;
-  }
-  if (shown < columns) text.append(columns - shown, ' ');
-  return text;
-}
-
-std::string PadLeft(const std::string& text, std::size_t columns) {
-  return text.size() < columns ? std::string(columns - text.size(), ' ') + text : text;
-}
-
-}  // namespace
 
 std::string SweepTableWriter::Head() const {
   const std::string symbol(kParameters[static_cast<std::size_t>(plan_.field - 1)].symbol);

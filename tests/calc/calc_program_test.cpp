@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 
 #include "calc/program_run.h"
 #include "calc/worked_example.h"
@@ -16,18 +15,12 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 using testing::kWorkedExample;
+using testing::Lines;
 using testing::ProgramRun;
 using testing::RunCalc;
 using ::testing::StartsWith;
 using Json = nlohmann::ordered_json;
 using namespace std::string_literals;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // The worked example with one entry line replaced (or removed when `line`
 // is empty).

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "calc/program_run.h"
 #include "calc/worked_example.h"
@@ -13,17 +12,11 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing::kWorkedExample;
+using testing::Lines;
 using testing::ProgramRun;
 using testing::RunCalc;
 using ::testing::StartsWith;
 using Json = nlohmann::ordered_json;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST(CalcStudy, SolvesForTheRatedCurrentAndItsValueReproducesTheLimit) {
   const ProgramRun run = RunCalc({"--solve", "I", "--limit", "max=378", "-"}, kWorkedExample);
@@ -160,9 +153,9 @@ TEST(CalcStudy, RefusesWhatCannotBeSolvedOrDifferencedWithStatus2) {
 
 TEST(CalcStudy, HelpTellsHowToSolveAndDifference) {
   const ProgramRun help = RunCalc({"--help"});
-  for (const char* part : {"--solve SYMBOL", "--limit QUANTITY=VALUE", "--sensitivity",
-                           "SOLVE AND SENSITIVITY", "1 --solve found no value",
-                           "kalidrox-calc --solve I --limit max=378 chamber.dat"}) {
+  for (const char* part :
+       {"--solve SYMBOL", "--limit QUANTITY=VALUE", "--sensitivity", "SOLVE AND SENSITIVITY",
+        "1 --solve found no value", "kalidrox-calc --solve I --limit max=378 chamber.dat"}) {
     EXPECT_THAT(help.out, HasSubstr(part));
   }
 }

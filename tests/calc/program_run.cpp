@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace kalidrox::testing {
@@ -74,6 +75,13 @@ ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string&
   }
   fs::remove_all(directory);
   return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace kalidrox::testing

@@ -21,4 +21,7 @@ struct ProgramRun {
 ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string& input = {},
                    const std::vector<std::pair<std::string, std::string>>& files = {});
 
+// The lines of a program's output, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+
 }  // namespace kalidrox::testing
