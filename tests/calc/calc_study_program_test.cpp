@@ -136,6 +136,8 @@ TEST(CalcStudy, RefusesWhatCannotBeSolvedOrDifferencedWithStatus2) {
       {{"--solve", "I", "--limit", "max=378", "--sensitivity"}, "--solve excludes --sensitivity"},
       {{"--solve", "I", "--limit", "max=378", "--sweep", "I=1:2:2"}, "--sweep excludes --solve"},
       {{"--sensitivity", "--sweep-log", "I=1:2:2"}, "--sweep-log excludes --sensitivity"},
+      {{"--solve", "I", "--limit", "max=378", "--chart", "i.svg"}, "--solve excludes --chart"},
+      {{"--sensitivity", "--chart", "i.svg"}, "--sensitivity excludes --chart"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments = c.arguments;
