@@ -12,8 +12,8 @@
 namespace kalidrox {
 namespace {
 
-// TOMS 748 shrinks a bracket at least by half every few steps, so this is
-// far more than 1e-9 of any bracket the scan leaves needs.
+// TOMS 748 at least halves a bracket every few steps: far more steps than
+// any bracket of the scan needs to shrink to kCrossingTolerance.
 constexpr std::uintmax_t kMaxRefinementSteps = 200;
 
 // A computation failed inside a bracket being refined.
