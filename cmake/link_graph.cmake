@@ -1,0 +1,26 @@
+# kalidrox_write_link_graph(DIRECTORY FILE): writes one "target library" line
+# for each library that a target defined in DIRECTORY or below links
+# directly, for scripts/check-layers.sh.
+function(kalidrox_collect_targets directory out)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    kalidrox_collect_targets(${subdirectory} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(kalidrox_write_link_graph directory file)
+  kalidrox_collect_targets(${directory} targets)
+  set(graph "")
+  foreach(target IN LISTS targets)
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    if(libraries)
+      foreach(library IN LISTS libraries)
+        string(APPEND graph "${target} ${library}\n")
+      endforeach()
+    endif()
+  endforeach()
+  file(CONFIGURE OUTPUT ${file} CONTENT "${graph}")
+endfunction()
