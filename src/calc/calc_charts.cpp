@@ -4,19 +4,19 @@
 #include "calc/configuration_text.h"
 #include "calc/message_text.h"
 #include "calc/number_text.h"
-#include "calc/parameter_symbols.h"
 #include "calc/profile_distance.h"
+#include "input/parameter_table.h"
 
 namespace kalidrox {
 namespace {
 
 std::string UnitOf(int field) {
-  const std::string_view unit = FieldUnit(field);
+  const std::string_view unit = Parameter(field).quantity.unit;
   return unit == "-" ? std::string() : std::string(unit);
 }
 
 std::string SymbolOf(int field) {
-  return std::string(kParameters[static_cast<std::size_t>(field - 1)].symbol);
+  return std::string(Parameter(field).symbol);
 }
 
 std::string ValueWithUnit(int field, double value) {

@@ -1,31 +1,21 @@
 #include "calc/help_text.h"
 
 #include "calc/message_text.h"
-#include "calc/parameter_symbols.h"
+#include "calc/text_columns.h"
 #include "input/data_set.h"
 
 namespace kalidrox {
 namespace {
 
-std::string Padded(std::string text, std::size_t columns) {
-  std::size_t shown = 0;
-  for (char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++shown;
-  }
-  if (shown < columns) text.append(columns - shown, ' ');
-  return text;
-}
-
 std::string SymbolTable() {
   std::string table;
-  for (int number = 1; number <= kFieldCount; ++number) {
-    const ParameterInfo& info = kParameters[static_cast<std::size_t>(number - 1)];
+  for (const ParameterInfo& info : kParameters) {
     std::string symbol(info.symbol);
-    if (number == field::aA || number == field::aB || number == field::aC) {
+    if (info.number == field::aA || info.number == field::aB || info.number == field::aC) {
       symbol += " (a" + symbol.substr(symbol.size() - 1) + ")";
     }
-    table += "  " + Padded(symbol, 10) + Padded(std::string(FieldMeaning(number)), 49) +
-             RangeText(number) + "\n";
+    table += "  " + PadRight(symbol, 10) + PadRight(std::string(info.meaning), 49) +
+             RangeText(info.number) + "\n";
   }
   return table;
 }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "calc/message_text.h"
-#include "calc/parameter_symbols.h"
 
 namespace kalidrox {
 namespace {
@@ -13,7 +12,7 @@ std::string Where(const EntryOrigin& origin) {
 }
 
 std::string Accepted(int field) {
-  return "(" + std::string(FieldMeaning(field)) + ", accepted " + RangeText(field) + ")";
+  return "(" + std::string(Parameter(field).meaning) + ", accepted " + RangeText(field) + ")";
 }
 
 std::optional<InputProblem> ProblemOfField(const CalcInput& input, int number) {

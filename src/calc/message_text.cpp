@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "calc/number_text.h"
-#include "calc/parameter_symbols.h"
 #include "input/data_set.h"
 
 namespace kalidrox {
@@ -87,9 +86,9 @@ std::string FileNameForMessage(const std::string& name) {
 }
 
 std::string RangeText(int field) {
-  const ParameterInfo& info = kParameters[static_cast<std::size_t>(field - 1)];
-  std::string text = BoundText(info.lower) + " to " + BoundText(info.upper);
-  if (const std::string_view unit = FieldUnit(field); unit != "-") {
+  const Quantity& quantity = Parameter(field).quantity;
+  std::string text = BoundText(quantity.lower) + " to " + BoundText(quantity.upper);
+  if (const std::string_view unit = quantity.unit; unit != "-") {
     text += ' ';
     text += unit;
   }

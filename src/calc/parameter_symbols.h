@@ -12,12 +12,6 @@ int FieldForSymbol(std::string_view symbol);
 // A symbol that differs from a known one only in letter case, or empty.
 std::string_view SymbolWithOtherCase(std::string_view symbol);
 
-// The unit of a field's value as written in messages ("m", "W/mK", "-").
-std::string_view FieldUnit(int field);
-
-// What the field stands for, in a few words ("diameter of element A").
-std::string_view FieldMeaning(int field);
-
 // The word that selects the contact switch in a data file.
 inline constexpr std::string_view kContactSymbol = "contact";
 

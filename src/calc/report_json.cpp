@@ -1,8 +1,8 @@
-#include "calc/parameter_symbols.h"
 #include "calc/profile_distance.h"
 #include "calc/program_version.h"
 #include "calc/reports.h"
 #include "calc/screen_figures.h"
+#include "input/parameter_table.h"
 
 namespace kalidrox {
 namespace {
@@ -25,7 +25,7 @@ Json InputsJson(const CalcInput& input, const Calculation& run) {
         {"needed", IsFieldNeeded(field, run.data.contact)},
         {"lower", field.lower},
         {"upper", field.upper},
-        {"unit", FieldUnit(number)},
+        {"unit", Parameter(number).quantity.unit},
         {"origin", origin.IsGiven() ? Json(origin.Describe()) : Json(nullptr)},
     });
   }

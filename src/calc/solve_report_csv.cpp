@@ -5,7 +5,7 @@ namespace kalidrox {
 
 std::string SolveCsv(const SolveRun& run) {
   const bool contact = run.contact == ContactMode::TAK;
-  std::string text(kParameters[static_cast<std::size_t>(run.request.field - 1)].symbol);
+  std::string text(Parameter(run.request.field).symbol);
   text += contact ? ",maxTemperature,contactTemperature,passes\n"
                   : ",maxTemperature,centreTemperature,passes\n";
   for (const SweepRow& crossing : run.crossings) {

@@ -46,7 +46,7 @@ nlohmann::ordered_json SolveJson(const SolveRun& run) {
       {"messages", SolveMessages(run)},
       {"contact", run.contact == ContactMode::TAK ? "TAK" : "NIE"},
       {"solve",
-       {{"symbol", kParameters[static_cast<std::size_t>(run.request.field - 1)].symbol},
+       {{"symbol", Parameter(run.request.field).symbol},
         {"field", run.request.field},
         {"quantity", LimitQuantityName(run.request.quantity)},
         {"limit", run.request.limit},

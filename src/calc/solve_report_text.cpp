@@ -1,18 +1,18 @@
-#include "calc/parameter_symbols.h"
 #include "calc/reports.h"
 #include "calc/solve_reports.h"
 #include "calc/sweep_plan.h"
+#include "input/parameter_table.h"
 #include "shell/format/real_to_text.h"
 
 namespace kalidrox {
 namespace {
 
 std::string SymbolOf(const SolveRun& run) {
-  return std::string(kParameters[static_cast<std::size_t>(run.request.field - 1)].symbol);
+  return std::string(Parameter(run.request.field).symbol);
 }
 
 std::string UnitOf(const SolveRun& run) {
-  return " [" + std::string(FieldUnit(run.request.field)) + "]";
+  return " [" + std::string(Parameter(run.request.field).quantity.unit) + "]";
 }
 
 std::string Kelvin(double temperature) { return RealToText(temperature, 0, 2) + " K"; }

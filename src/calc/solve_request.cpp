@@ -58,8 +58,8 @@ SolveRequestReading ReadSolveRequest(std::string_view symbol, std::string_view l
     return Refused(solve + ": unknown symbol (see kalidrox-calc --help for the symbols)");
   }
   if (!TakesPart(request.field, contact)) {
-    const std::string name(kParameters[static_cast<std::size_t>(request.field - 1)].symbol);
-    return Refused(solve + ": " + name + " (" + std::string(FieldMeaning(request.field)) +
+    const std::string name(Parameter(request.field).symbol);
+    return Refused(solve + ": " + name + " (" + std::string(Parameter(request.field).meaning) +
                    ") takes no part in the computation" +
                    (request.field == field::eE ? "" : " without a contact (contact = NIE)"));
   }

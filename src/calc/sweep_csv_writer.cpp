@@ -17,17 +17,14 @@ std::string QuotedField(const std::string& text) {
 }  // namespace
 
 std::string SweepCsvWriter::Head() const {
-  const std::string symbol(kParameters[static_cast<std::size_t>(plan_.field - 1)].symbol);
   const char* headline = contact_ == ContactMode::TAK ? "contactTemperature" : "centreTemperature";
-  return symbol + ",maxTemperature," + headline + ",passes,status,message\n";
+  return std::string(SweptSymbol()) + ",maxTemperature," + headline + ",passes,status,message\n";
 }
 
 std::string SweepCsvWriter::Row(const SweepRow& row) {
   std::string line = ShortestText(row.value) + ",";
   if (row.status == CalcStatus::Computed) {
-    const double headline =
-        contact_ == ContactMode::TAK ? row.contactTemperature : row.centreTemperature;
-    line += ShortestText(row.maxTemperature) + "," + ShortestText(headline) + "," +
+    line += ShortestText(row.maxTemperature) + "," + ShortestText(Headline(row)) + "," +
             std::to_string(row.passes) + ",";
   } else {
     line += ",,";

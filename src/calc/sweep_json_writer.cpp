@@ -8,7 +8,7 @@ using Json = nlohmann::ordered_json;
 
 std::string SweepJsonWriter::Head() const {
   const Json sweep = {
-      {"symbol", kParameters[static_cast<std::size_t>(plan_.field - 1)].symbol},
+      {"symbol", SweptSymbol()},
       {"field", plan_.field},
       {"from", plan_.from},
       {"to", plan_.to},

@@ -5,9 +5,8 @@
 namespace kalidrox {
 
 std::string SweepTableWriter::Head() const {
-  const std::string symbol(kParameters[static_cast<std::size_t>(plan_.field - 1)].symbol);
   const char* headline = contact_ == ContactMode::TAK ? "contact T [K]" : " centre T [K]";
-  return PadRight(symbol, 17) + "max T [K]  " + headline + "  passes\n";
+  return PadRight(std::string(SweptSymbol()), 17) + "max T [K]  " + headline + "  passes\n";
 }
 
 std::string SweepTableWriter::Row(const SweepRow& row) {
@@ -17,10 +16,8 @@ std::string SweepTableWriter::Row(const SweepRow& row) {
     if (!row.messages.empty()) line += ": " + row.messages.front();
     return line + "\n";
   }
-  const double headline =
-      contact_ == ContactMode::TAK ? row.contactTemperature : row.centreTemperature;
   return line + PadLeft(RealToText(row.maxTemperature, 7, 1), 9) + "  " +
-         PadLeft(RealToText(headline, 7, 2), 13) + "  " + PadLeft(std::to_string(row.passes), 6) +
+         PadLeft(RealToText(Headline(row), 7, 2), 13) + "  " + PadLeft(std::to_string(row.passes), 6) +
          "\n";
 }
 

@@ -7,9 +7,9 @@ std::array<ParameterField, kFieldCount> MakeParameterFields() {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const ParameterInfo& info = kParameters[i];
     fields[i].symbol = info.symbol;
-    fields[i].lower = info.lower;
-    fields[i].upper = info.upper;
-    fields[i].contactOnly = info.contactOnly;
+    fields[i].lower = info.quantity.lower;
+    fields[i].upper = info.quantity.upper;
+    fields[i].contactOnly = info.needed == Needed::WithContact;
   }
   return fields;
 }

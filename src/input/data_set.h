@@ -12,14 +12,6 @@ namespace kalidrox {
 // Whether a contact (two faces pressed together) sits in the centre of the path.
 enum class ContactMode { TAK, NIE };
 
-// Field numbers: the identity of each parameter everywhere in the program.
-namespace field {
-inline constexpr int dA = 1, h1 = 2, rA = 3, pA = 4, H = 5, eA = 6, aA = 7, kA = 8;
-inline constexpr int dB = 9, h2 = 10, rB = 11, pB = 12, eB = 13, aB = 14, kB = 15;
-inline constexpr int dC = 16, rC = 17, pC = 18, eC = 19, aC = 20, kC = 21;
-inline constexpr int Tc = 22, Te = 23, I = 24, h3 = 25, F = 26, eE = 27;
-}  // namespace field
-
 inline constexpr std::size_t kMaxEntryLength = 16;
 
 struct ParameterField {

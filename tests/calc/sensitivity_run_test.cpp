@@ -17,7 +17,7 @@ using ::testing::IsEmpty;
 using testing::WorkedExampleInput;
 
 std::string SymbolOf(int field) {
-  return std::string(kParameters[static_cast<std::size_t>(field - 1)].symbol);
+  return std::string(Parameter(field).symbol);
 }
 
 const InputSensitivity& Of(const SensitivityRun& run, int field) {
