@@ -17,8 +17,8 @@ std::string SweepTableWriter::Row(const SweepRow& row) {
     return line + "\n";
   }
   return line + PadLeft(RealToText(row.maxTemperature, 7, 1), 9) + "  " +
-         PadLeft(RealToText(Headline(row), 7, 2), 13) + "  " + PadLeft(std::to_string(row.passes), 6) +
-         "\n";
+         PadLeft(RealToText(Headline(row), 7, 2), 13) + "  " +
+         PadLeft(std::to_string(row.passes), 6) + "\n";
 }
 
 }  // namespace kalidrox
