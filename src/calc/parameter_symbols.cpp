@@ -14,11 +14,11 @@ struct Alias {
 };
 
 // ASCII spellings for the symbols a keyboard without Greek letters cannot type.
-constexpr std::array<Alias, 3> kAliases = {{
+constexpr auto kAliases = std::to_array<Alias>({
     {"aA", field::aA},
     {"aB", field::aB},
     {"aC", field::aC},
-}};
+});
 
 }  // namespace
 

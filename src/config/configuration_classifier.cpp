@@ -18,7 +18,7 @@ struct ThreeElementPicture {
 };
 
 // The 13 orderings of three diameters with ties, each with its own picture.
-constexpr std::array<ThreeElementPicture, 13> kThreeElementPictures = {{
+constexpr auto kThreeElementPictures = std::to_array<ThreeElementPicture>({
     {-1, 0, 1, 1},
     {-1, 1, 1, 2},
     {-1, 1, 0, 3},
@@ -32,7 +32,8 @@ constexpr std::array<ThreeElementPicture, 13> kThreeElementPictures = {{
     {1, -1, 0, 11},
     {1, 1, -1, 12},
     {1, -1, 1, 13},
-}};
+});
+static_assert(kThreeElementPictures.size() == 13);
 
 int ThreeElementPictureOf(double dA, double dB, double dC) {
   const int cToB = Relation(dC, dB), bToA = Relation(dB, dA), aToC = Relation(dA, dC);

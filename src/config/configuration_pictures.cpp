@@ -9,7 +9,7 @@ namespace {
 // condensation screen in single line, the path's elements as bands about
 // the axis in cell 16. kLines[n - 1] is line n; the pictures below
 // refer to lines by n.
-constexpr std::array<PcText, 64> kLines = {
+constexpr auto kLines = std::to_array<PcText>({
     "╓────────────┤ │ ├────────────╖"_pc,  // 1: wall, top, opening for C of 3 cells
     "║┌───────────│ │ │───────────┐║"_pc,  // 2: screen, top edge, C of 3 cells
     "║└───────────│ │ │───────────┘║"_pc,  // 3: screen, bottom edge, C of 3 cells
@@ -74,7 +74,7 @@ constexpr std::array<PcText, 64> kLines = {
     "║│   C─────│   ∙   │         │║"_pc,  // 62: label C, width 7
     "║│   B──────│  ∙  │          │║"_pc,  // 63: label B, width 5
     "║│   C─────│   │   │         │║"_pc,  // 64: label C, width 7, axis line
-};
+});
 static_assert(std::ranges::all_of(kLines,
                                   [](PcText line) { return line.size() == kPictureColumns; }),
               "every line is 31 cells");

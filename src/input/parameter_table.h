@@ -43,7 +43,7 @@ struct ParameterInfo {
 };
 
 // The 27 parameters in field-number order.
-inline constexpr std::array<ParameterInfo, kFieldCount> kParameters = {{
+inline constexpr auto kParameters = std::to_array<ParameterInfo>({
     {1, "dA", quantity::kDiameter, "diameter of element A"},
     {2, "h1", quantity::kDistance, "distance from the centre to the end of A"},
     {3, "rA", quantity::kResistivity, "resistivity of A at 293.15 K"},
@@ -71,7 +71,8 @@ inline constexpr std::array<ParameterInfo, kFieldCount> kParameters = {{
     {25, "h3", quantity::kDistance, "distance from the centre to the end of C"},
     {26, "F", quantity::kForce, "pressing force of the contact", Needed::WithContact},
     {27, "eE", quantity::kEmissivity, "emissivity of the screen"},
-}};
+});
+static_assert(kParameters.size() == kFieldCount);
 
 constexpr bool NumbersFollowTheRows() {
   for (std::size_t i = 0; i < kParameters.size(); ++i) {

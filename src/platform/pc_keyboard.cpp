@@ -12,7 +12,7 @@ struct ScanRow {
 };
 
 // US layout: a key's unshifted and shifted characters share its scan code.
-constexpr std::array<ScanRow, 47> kUsLayout = {{
+constexpr auto kUsLayout = std::to_array<ScanRow>({
     {57, " "},  {2, "1!"},  {3, "2@"},  {4, "3#"},  {5, "4$"},  {6, "5%"},
     {7, "6^"},  {8, "7&"},  {9, "8*"},  {10, "9("}, {11, "0)"}, {12, "-_"},
     {13, "=+"}, {16, "qQ"}, {17, "wW"}, {18, "eE"}, {19, "rR"}, {20, "tT"},
@@ -21,7 +21,7 @@ constexpr std::array<ScanRow, 47> kUsLayout = {{
     {35, "hH"}, {36, "jJ"}, {37, "kK"}, {38, "lL"}, {39, ";:"}, {40, "'\""},
     {41, "`~"}, {43, "\\|"}, {44, "zZ"}, {45, "xX"}, {46, "cC"}, {47, "vV"},
     {48, "bB"}, {49, "nN"}, {50, "mM"}, {51, ",<"}, {52, ".>"},
-}};
+});
 
 constexpr std::array<std::uint8_t, 128> BuildAsciiScanCodes() {
   std::array<std::uint8_t, 128> codes{};

@@ -13,7 +13,7 @@ struct LineRow {
 
 using enum LineGlyph;
 
-constexpr std::array<LineRow, 62> kLines = {{
+constexpr auto kLines = std::to_array<LineRow>({
     {U'─', Horizontal, '-'},   {U'═', Horizontal, '='},  {U'│', Vertical, '|'},
     {U'║', Vertical, '|'},     {U'┌', TopLeft, '+'},     {U'╔', TopLeft, '+'},
     {U'╓', TopLeft, '+'},      {U'╒', TopLeft, '+'},     {U'┐', TopRight, '+'},
@@ -35,7 +35,7 @@ constexpr std::array<LineRow, 62> kLines = {{
     {U'←', ArrowLeft, '<'},    {U'→', ArrowRight, '>'},  {U'↑', ArrowUp, '^'},
     {U'↓', ArrowDown, 'v'},    {U'◄', ArrowLeft, '<'},   {U'►', ArrowRight, '>'},
     {U'▲', ArrowUp, '^'},      {U'▼', ArrowDown, 'v'},
-}};
+});
 
 struct AsciiRow {
   char32_t glyph;
@@ -44,7 +44,7 @@ struct AsciiRow {
 
 // The rest of the PC character set and the Polish texts: letters lose their
 // marks, symbols become the ASCII ones they resemble.
-constexpr std::array<AsciiRow, 99> kAscii = {{
+constexpr auto kAscii = std::to_array<AsciiRow>({
     {U'ą', 'a'}, {U'ć', 'c'}, {U'ę', 'e'}, {U'ł', 'l'}, {U'ń', 'n'}, {U'ó', 'o'},
     {U'ś', 's'}, {U'ź', 'z'}, {U'ż', 'z'}, {U'Ą', 'A'}, {U'Ć', 'C'}, {U'Ę', 'E'},
     {U'Ł', 'L'}, {U'Ń', 'N'}, {U'Ó', 'O'}, {U'Ś', 'S'}, {U'Ź', 'Z'}, {U'Ż', 'Z'},
@@ -62,7 +62,7 @@ constexpr std::array<AsciiRow, 99> kAscii = {{
     {U'○', 'o'}, {U'◙', '#'}, {U'♂', 'm'}, {U'♀', 'f'}, {U'♪', 'd'}, {U'♫', 'd'},
     {U'☼', '*'}, {U'‼', '!'}, {U'¶', 'P'}, {U'§', 'S'}, {U'▬', '-'}, {U'↕', '|'},
     {U'↨', '|'}, {U'∟', 'L'}, {U'↔', '-'},
-}};
+});
 
 }  // namespace
 

@@ -26,7 +26,7 @@ Key ControlKey(std::uint8_t byte) {
     case 0x08:
     case 0x7F: return keys::kBackspace;
     case 0x09: return keys::kTab;
-    case 0x0A: return Key{10, 28};  // Ctrl+Enter
+    case 0x0A: return keys::kCtrlEnter;
     case 0x0D: return keys::kEnter;
     case 0x1C: return Key{28, 43};
     case 0x1D: return Key{29, 27};

@@ -6,46 +6,6 @@
 namespace kalidrox {
 namespace {
 
-struct PcCodes {
-  Key plain, shift, ctrl, alt;
-};
-
-constexpr Key Scan(int scan) { return Key{0, static_cast<std::uint8_t>(scan)}; }
-
-constexpr PcCodes Grey(int plain, int ctrl, int alt) {
-  return {Scan(plain), Scan(plain), Scan(ctrl), Scan(alt)};
-}
-
-constexpr PcCodes Function(int number) {
-  if (number <= 10) {
-    return {Scan(58 + number), Scan(83 + number), Scan(93 + number), Scan(103 + number)};
-  }
-  const int twelve = number - 11;  // 0 for F11, 1 for F12
-  return {Scan(133 + twelve), Scan(135 + twelve), Scan(137 + twelve), Scan(139 + twelve)};
-}
-
-// The enhanced PC keyboard's (character, scan) codes, indexed by NamedKey.
-constexpr std::array<PcCodes, 28> kPcCodes = {{
-    Grey(72, 141, 152),  // Up
-    Grey(80, 145, 160),  // Down
-    Grey(75, 115, 155),  // Left
-    Grey(77, 116, 157),  // Right
-    Grey(71, 119, 151),  // Home
-    Grey(79, 117, 159),  // End
-    Grey(73, 132, 153),  // PgUp
-    Grey(81, 118, 161),  // PgDn
-    Grey(82, 146, 162),  // Ins
-    Grey(83, 147, 163),  // Del
-    Function(1), Function(2), Function(3), Function(4), Function(5), Function(6),
-    Function(7), Function(8), Function(9), Function(10), Function(11), Function(12),
-    {Scan(15), Scan(15), Scan(15), Scan(15)},                // Shift+Tab
-    {Key{13, 28}, Key{13, 28}, Key{10, 28}, Scan(166)},      // keypad Enter
-    {Key{42, 55}, Key{42, 55}, Scan(150), Scan(55)},         // keypad *
-    {Key{45, 74}, Key{45, 74}, Scan(142), Scan(74)},         // keypad -
-    {Key{43, 78}, Key{43, 78}, Scan(144), Scan(78)},         // keypad +
-    {Key{47, 53}, Key{47, 53}, Scan(149), Scan(164)},        // keypad /
-}};
-
 using enum Introducer;
 using enum NamedKey;
 
@@ -130,11 +90,10 @@ const KeySequence* Find(std::span<const KeySequence> table, Introducer introduce
 }  // namespace
 
 Key PcKeyOf(NamedKey key, unsigned modifiers) {
-  const PcCodes& codes = kPcCodes[static_cast<std::size_t>(key)];
-  if (modifiers & (kAltBit | kMetaBit)) return codes.alt;
-  if (modifiers & kCtrlBit) return codes.ctrl;
-  if (modifiers & kShiftBit) return codes.shift;
-  return codes.plain;
+  if (modifiers & (kAltBit | kMetaBit)) return PcKey(key, Modifier::Alt);
+  if (modifiers & kCtrlBit) return PcKey(key, Modifier::Ctrl);
+  if (modifiers & kShiftBit) return PcKey(key, Modifier::Shift);
+  return PcKey(key);
 }
 
 const KeySequence* FindKeySequence(TerminalKind kind, Introducer introducer, int number,

@@ -3,16 +3,10 @@
 #include <cstdint>
 
 #include "platform/key.h"
+#include "platform/pc_keyboard.h"
 #include "platform/terminal/terminal_kind.h"
 
 namespace kalidrox {
-
-// The PC keys that terminals send as escape sequences.
-enum class NamedKey : std::uint8_t {
-  Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  BackTab, KeypadEnter, KeypadStar, KeypadMinus, KeypadPlus, KeypadSlash,
-};
 
 // Modifier bits as xterm counts them (its modifier parameter minus one).
 inline constexpr unsigned kShiftBit = 1;
