@@ -20,30 +20,17 @@ using testing_terminal::PictureDifference;
 using testing_terminal::PtySession;
 
 // The picture the program shows while it waits for its first key.
-class FirstWaitHost : public ScriptedHost {
- public:
-  void Show(const ScreenBuffer& screen, int column, int row) override {
-    ScriptedHost::Show(screen, column, row);
-    shown = screen;
-    cursorColumn = column;
-    cursorRow = row;
-  }
-  ScreenBuffer shown;
-  int cursorColumn = 1;
-  int cursorRow = 1;
-};
-
-FirstWaitHost FirstFrame() {
-  FirstWaitHost host;
+ShownScreen FirstFrame() {
+  ScriptedHost host;
   try {
     RunKalidrox(host);
   } catch (const ScriptExhausted&) {
   }
-  return host;
+  return host.LastShown();
 }
 
 void BM_StartToTitleScreen(benchmark::State& state) {
-  const FirstWaitHost model = FirstFrame();
+  const ShownScreen model = FirstFrame();
   PtySession::Options options;
   options.arguments = {KALIDROX_PROGRAM};
   double slowest = 0;
@@ -51,9 +38,9 @@ void BM_StartToTitleScreen(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     PtySession session(options);
     const bool shown = session.WaitUntil([&] {
-      return PictureDifference(session.Shown(), model.shown).empty() &&
+      return PictureDifference(session.Shown(), model.screen).empty() &&
              CursorDifference(session.Shown(), model.cursorColumn, model.cursorRow,
-                              model.CurrentCursorShape())
+                              model.cursorShape)
                  .empty();
     });
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

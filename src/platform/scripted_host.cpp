@@ -39,6 +39,8 @@ class OpenScriptedFile final : public ReadableFile {
 
 }  // namespace
 
+const ShownScreen ScriptedHost::kNothingShown{};
+
 void ScriptedHost::PushKeys(std::initializer_list<Key> keys) {
   for (Key key : keys) PushKey(key);
 }
@@ -47,11 +49,14 @@ void ScriptedHost::PushText(std::string_view ascii) {
   for (char c : ascii) PushKey(KeyOfAscii(c));
 }
 
-void ScriptedHost::Show(const ScreenBuffer&, int, int) { ++showCount_; }
+void ScriptedHost::Show(const ScreenBuffer& screen, int cursorColumn, int cursorRow) {
+  shown_.push_back({screen, cursorColumn, cursorRow, CurrentCursorShape()});
+}
 
 void ScriptedHost::SetCursorShape(CursorShape shape) { shapes_.push_back(shape); }
 
 Key ScriptedHost::WaitKey() {
+  seenAtKeyWaits_.push_back(LastShown());
   if (script_.empty()) throw ScriptExhausted();
   const Key key = script_.front().key;
   script_.pop_front();

@@ -21,9 +21,17 @@ class ScriptExhausted : public std::logic_error {
   ScriptExhausted() : std::logic_error("the program waits for a key the script does not have") {}
 };
 
-// A host for headless runs: keys come from a script, time is virtual, the
-// date is fixed, and bells, cursor shapes, delays and printed copies are
-// recorded.
+// A picture as the host was asked to show it, with the cursor.
+struct ShownScreen {
+  ScreenBuffer screen;
+  int cursorColumn = 1;
+  int cursorRow = 1;
+  CursorShape cursorShape = CursorShape::Line;
+};
+
+// A host for headless runs: keys come from a script, files from the test,
+// time is virtual, the date is fixed, and what the program shows, bells,
+// cursor shapes, delays and printed copies are recorded.
 class ScriptedHost : public Host {
  public:
   explicit ScriptedHost(CalendarDate today = {2026, 12, 22}) : today_(today) {}
@@ -35,33 +43,46 @@ class ScriptedHost : public Host {
   // The next key arrives only after KeyWaiting has answered false this many
   // more times (a key pressed while the program is busy).
   void PushKeyAfterPolls(Key key, int idlePolls) { script_.push_back({key, idlePolls}); }
+  std::size_t KeysLeft() const { return script_.size(); }
+
+  void Show(const ScreenBuffer& screen, int cursorColumn, int cursorRow) override;
+  // Every picture the program let the user see, in order.
+  const std::vector<ShownScreen>& Shown() const { return shown_; }
+  int ShowCount() const { return static_cast<int>(shown_.size()); }
+  // The picture shown last: what the user sees now. A blank screen before
+  // the first.
+  const ShownScreen& LastShown() const { return shown_.empty() ? kNothingShown : shown_.back(); }
+
+  Key WaitKey() override;
+  bool KeyWaiting() override;
+  // What the user saw at each wait for a key, the one the script had no
+  // key for included.
+  const std::vector<ShownScreen>& SeenAtKeyWaits() const { return seenAtKeyWaits_; }
+
+  void SetCursorShape(CursorShape shape) override;
+  const std::vector<CursorShape>& CursorShapes() const { return shapes_; }
+  CursorShape CurrentCursorShape() const {
+    return shapes_.empty() ? CursorShape::Line : shapes_.back();
+  }
+
+  void Bell() override;
+  // Virtual time of each bell.
+  const std::vector<long long>& Bells() const { return bells_; }
+
+  void Delay(int milliseconds) override;
+  const std::vector<int>& Delays() const { return delays_; }
+  long long ElapsedMilliseconds() const { return elapsedMs_; }
+
+  CalendarDate Today() override { return today_; }
+
+  void Print(const ScreenBuffer& screen) override { printed_.push_back(screen); }
+  const std::vector<ScreenBuffer>& Printed() const { return printed_; }
 
   // A file the program may open, with the given contents. With
   // failAfterBytes, reading fails once that many bytes have been read.
   void PutFile(std::string name, std::string contents,
                std::optional<std::size_t> failAfterBytes = std::nullopt);
-
-  void Show(const ScreenBuffer& screen, int cursorColumn, int cursorRow) override;
-  void SetCursorShape(CursorShape shape) override;
-  Key WaitKey() override;
-  bool KeyWaiting() override;
-  void Bell() override;
-  void Delay(int milliseconds) override;
-  CalendarDate Today() override { return today_; }
-  void Print(const ScreenBuffer& screen) override { printed_.push_back(screen); }
   std::unique_ptr<ReadableFile> OpenForReading(std::string_view name) override;
-
-  std::size_t KeysLeft() const { return script_.size(); }
-  long long ElapsedMilliseconds() const { return elapsedMs_; }
-  const std::vector<int>& Delays() const { return delays_; }
-  // Virtual time of each bell.
-  const std::vector<long long>& Bells() const { return bells_; }
-  const std::vector<CursorShape>& CursorShapes() const { return shapes_; }
-  CursorShape CurrentCursorShape() const {
-    return shapes_.empty() ? CursorShape::Line : shapes_.back();
-  }
-  const std::vector<ScreenBuffer>& Printed() const { return printed_; }
-  int ShowCount() const { return showCount_; }
   // How often files were opened, and how many are open now.
   int FileOpenings() const { return fileOpenings_; }
   int OpenFiles() const { return *openFiles_; }
@@ -75,14 +96,17 @@ class ScriptedHost : public Host {
     std::shared_ptr<const std::string> contents;
     std::optional<std::size_t> failAfterBytes;
   };
+  static const ShownScreen kNothingShown;
+
   CalendarDate today_;
   std::deque<Entry> script_;
+  std::vector<ShownScreen> shown_;
+  std::vector<ShownScreen> seenAtKeyWaits_;
   long long elapsedMs_ = 0;
   std::vector<int> delays_;
   std::vector<long long> bells_;
   std::vector<CursorShape> shapes_;
   std::vector<ScreenBuffer> printed_;
-  int showCount_ = 0;
   std::map<std::string, ScriptedFile, std::less<>> files_;
   int fileOpenings_ = 0;
   std::shared_ptr<int> openFiles_ = std::make_shared<int>(0);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "input/screens/basic_rules_screen.h"
-#include "platform/mazovia.h"
 #include "platform/pc_keyboard.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
@@ -19,6 +18,7 @@ namespace {
 
 using testing::HasSubstr;
 using support::AttributePicture;
+using support::CellText;
 using support::Picture;
 using support::TextPicture;
 
@@ -80,21 +80,6 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
 
 constexpr Key kShiftF4{0, 87};
 
-// Keeps the screen the user saw at each wait for a key.
-class WatchingHost : public ScriptedHost {
- public:
-  void Show(const ScreenBuffer& screen, int column, int row) override {
-    ScriptedHost::Show(screen, column, row);
-    shown = screen;
-  }
-  Key WaitKey() override {
-    waits.push_back(shown);
-    return ScriptedHost::WaitKey();
-  }
-  ScreenBuffer shown;
-  std::vector<ScreenBuffer> waits;
-};
-
 enum class Outcome { Returned, WaitsForAKey, Ended };
 
 // The title screen run with the given keys, as a later pass of the main
@@ -118,28 +103,20 @@ struct TitleRun {
   // Each drawing of the title ends by hiding the cursor.
   std::size_t Drawings() const { return host.CursorShapes().size(); }
 
-  WatchingHost host;
+  ScriptedHost host;
   Console console{host};
   Outcome outcome = Outcome::WaitsForAKey;
   int exitCode = -1;
 };
 
-std::string CellText(const ScreenBuffer& screen, int first, int last, int row) {
-  std::string text;
-  for (int column = first; column <= last; ++column) {
-    AppendUtf8(text, MazoviaGlyph(screen.At(column, row).character));
-  }
-  return text;
-}
-
 // What the help screen of the basic rules shows while it waits.
 ScreenBuffer BasicRulesScreen() {
-  WatchingHost host;
+  ScriptedHost host;
   Console console(host);
   console.Set(AttrNormal);
   host.PushKey(KeyOfAscii('x'));
   ShowBasicRules(console);
-  return host.waits.back();
+  return host.SeenAtKeyWaits().back().screen;
 }
 
 TEST(TitleScreen, DrawsTheTitleCellForCellAndWaitsWithTheCursorHidden) {
@@ -214,7 +191,7 @@ TEST(TitleScreen, KInEitherCaseOrLeftArrowAsksInTheMenuBoxWithTheBell) {
       const bool prompt = column >= 12 && column <= 69;
       EXPECT_EQ(screen.At(column, 22).attribute == AttrInverse, prompt) << column;
     }
-    ScreenBuffer title = run.host.waits[0];
+    ScreenBuffer title = run.host.SeenAtKeyWaits()[0].screen;
     for (int column = 12; column <= 69; ++column) title.At(column, 22) = screen.At(column, 22);
     EXPECT_EQ(screen, title) << "the rest of the title stays";
     EXPECT_EQ(run.host.Bells().size(), 1u);
@@ -256,11 +233,12 @@ TEST(TitleScreen, WShowsBothPagesOfTheIntroductionThenTheRulesThenTheTitle) {
   for (Key introduction : {KeyOfAscii('W'), KeyOfAscii('w'), kShiftF4}) {
     TitleRun run({introduction, KeyOfAscii('a'), KeyOfAscii('b'), KeyOfAscii('c')});
     ASSERT_EQ(run.outcome, Outcome::WaitsForAKey);
-    const std::vector<ScreenBuffer>& waits = run.host.waits;
+    const std::vector<ShownScreen>& waits = run.host.SeenAtKeyWaits();
     ASSERT_EQ(waits.size(), 5u);
-    EXPECT_THAT(ScreenRowText(waits[1], 2), HasSubstr("WPROWADZENIE")) << "page 1";
-    EXPECT_THAT(ScreenRowText(waits[2], 4), HasSubstr("W przypadku toru z zestykiem")) << "page 2";
-    EXPECT_EQ(waits[3], BasicRulesScreen());
+    EXPECT_THAT(ScreenRowText(waits[1].screen, 2), HasSubstr("WPROWADZENIE")) << "page 1";
+    EXPECT_THAT(ScreenRowText(waits[2].screen, 4), HasSubstr("W przypadku toru z zestykiem"))
+        << "page 2";
+    EXPECT_EQ(waits[3].screen, BasicRulesScreen());
     EXPECT_EQ(run.Drawings(), 2u);
     EXPECT_EQ(run.Text(), kTitleText);
     EXPECT_EQ(run.Attributes(), kTitleAttributes);
@@ -272,14 +250,15 @@ TEST(TitleScreen, ACursorKeyAtAPromptOfTheIntroductionEndsTheNextWaitAtOnce) {
   {
     TitleRun run({KeyOfAscii('W'), keys::kUp});
     ASSERT_EQ(run.outcome, Outcome::WaitsForAKey);
-    ASSERT_EQ(run.host.waits.size(), 3u) << "page 2 did not wait";
-    EXPECT_EQ(run.host.waits[2], BasicRulesScreen());
+    ASSERT_EQ(run.host.SeenAtKeyWaits().size(), 3u) << "page 2 did not wait";
+    EXPECT_EQ(run.host.SeenAtKeyWaits()[2].screen, BasicRulesScreen());
   }
   {
     TitleRun run({KeyOfAscii('W'), KeyOfAscii('a'), keys::kUp});
     ASSERT_EQ(run.outcome, Outcome::WaitsForAKey);
-    ASSERT_EQ(run.host.waits.size(), 4u);
-    EXPECT_EQ(TextPicture(run.host.waits[3]), kTitleText) << "the rules did not wait";
+    ASSERT_EQ(run.host.SeenAtKeyWaits().size(), 4u);
+    EXPECT_EQ(TextPicture(run.host.SeenAtKeyWaits()[3].screen), kTitleText)
+        << "the rules did not wait";
   }
   {
     // Down on the rules (80, "P") chooses the program on the title.

@@ -31,10 +31,7 @@ std::string TextPicture(const ScreenBuffer& screen) { return ScreenText(screen);
 std::string TextPicture(const ScreenBuffer& screen, int left, int top, int right, int bottom) {
   std::string picture;
   for (int row = top; row <= bottom; ++row) {
-    std::string line;
-    for (int column = left; column <= right; ++column) {
-      AppendUtf8(line, MazoviaGlyph(screen.At(column, row).character));
-    }
+    std::string line = CellText(screen, left, right, row);
     line.erase(line.find_last_not_of(' ') + 1);
     picture += line;
     picture += '\n';
@@ -43,10 +40,15 @@ std::string TextPicture(const ScreenBuffer& screen, int left, int top, int right
 }
 
 std::string AttributePicture(const ScreenBuffer& screen) {
+  return AttributePicture(screen, 1, 1, kScreenColumns, kScreenRows);
+}
+
+std::string AttributePicture(const ScreenBuffer& screen, int left, int top, int right,
+                             int bottom) {
   std::string picture;
-  for (int row = 1; row <= kScreenRows; ++row) {
+  for (int row = top; row <= bottom; ++row) {
     std::string line;
-    for (int column = 1; column <= kScreenColumns; ++column) {
+    for (int column = left; column <= right; ++column) {
       line += AttributeLetter(screen.At(column, row).attribute);
     }
     line.erase(std::max<std::size_t>(line.find_last_not_of('n') + 1, 1));
@@ -54,6 +56,14 @@ std::string AttributePicture(const ScreenBuffer& screen) {
     picture += '\n';
   }
   return picture;
+}
+
+std::string CellText(const ScreenBuffer& screen, int first, int last, int row) {
+  std::string text;
+  for (int column = first; column <= last; ++column) {
+    AppendUtf8(text, MazoviaGlyph(screen.At(column, row).character));
+  }
+  return text;
 }
 
 std::string Picture(std::string_view raw) {

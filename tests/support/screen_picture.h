@@ -38,10 +38,18 @@ std::string TextPicture(const ScreenBuffer& screen, int left, int top, int right
 // row keeps its first letter so that every row can be seen and counted.
 std::string AttributePicture(const ScreenBuffer& screen);
 
+// The same for the rectangle from (left, top) to (right, bottom).
+std::string AttributePicture(const ScreenBuffer& screen, int left, int top, int right,
+                             int bottom);
+
 // A picture written as a raw string: the line break right after R"( is
 // dropped so that the rows line up in the source, and trailing blanks of
 // every line are left off.
 std::string Picture(std::string_view raw);
+
+// The glyphs of the cells from column `first` to `last` of a row, as UTF-8,
+// blanks kept: a part of a row that a test follows through time.
+std::string CellText(const ScreenBuffer& screen, int first, int last, int row);
 
 // The letter AttributePicture writes for an attribute.
 char AttributeLetter(std::uint8_t attribute);

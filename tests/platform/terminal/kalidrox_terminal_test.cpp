@@ -77,18 +77,6 @@ struct ModelState {
   std::optional<int> exitCode;
 };
 
-class RecordingHost : public ScriptedHost {
- public:
-  using ScriptedHost::ScriptedHost;
-  void Show(const ScreenBuffer& screen, int cursorColumn, int cursorRow) override {
-    ScriptedHost::Show(screen, cursorColumn, cursorRow);
-    state.screen = screen;
-    state.cursorColumn = cursorColumn;
-    state.cursorRow = cursorRow;
-  }
-  ModelState state;
-};
-
 CalendarDate SystemDate() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -97,19 +85,23 @@ CalendarDate SystemDate() {
 }
 
 ModelState RunModel(const std::vector<Stroke>& strokes, std::size_t count, bool withTable) {
-  RecordingHost host(SystemDate());
+  ScriptedHost host(SystemDate());
   // Each key is typed only when the program waits for one: none is ever
   // waiting in advance.
   for (std::size_t i = 0; i < count; ++i) host.PushKeyAfterPolls(strokes[i].key, INT_MAX);
   if (withTable) host.PutFile("KALIDROX.TAB", SampleTable());
+  ModelState state;
   try {
-    host.state.exitCode = RunKalidrox(host);
+    state.exitCode = RunKalidrox(host);
   } catch (const ScriptExhausted&) {
   }
-  host.state.shape = host.CurrentCursorShape();
-  host.state.bells = host.Bells().size();
-  for (const ScreenBuffer& copy : host.Printed()) host.state.printed += ScreenText(copy) + '\f';
-  return host.state;
+  state.screen = host.LastShown().screen;
+  state.cursorColumn = host.LastShown().cursorColumn;
+  state.cursorRow = host.LastShown().cursorRow;
+  state.shape = host.CurrentCursorShape();
+  state.bells = host.Bells().size();
+  for (const ScreenBuffer& copy : host.Printed()) state.printed += ScreenText(copy) + '\f';
+  return state;
 }
 
 struct Scenario {

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/mazovia.h"
 #include "platform/pc_keyboard.h"
 #include "platform/scripted_host.h"
 #include "platform/screen_text.h"
@@ -22,67 +21,17 @@ using thermal_test::MakeData;
 using thermal_test::PathValues;
 using thermal_test::WorkedExample;
 using support::AttributePicture;
+using support::CellText;
 using support::Picture;
 using support::TextPicture;
 
-// Cells 33-48 of row 13: the value box.
-std::string ValueBoxLine(const ScreenBuffer& screen) {
-  std::string text;
-  for (int column = 33; column <= 48; ++column) {
-    AppendUtf8(text, MazoviaGlyph(screen.At(column, 13).character));
-  }
-  return text;
-}
+// The value box as the user saw it at each show, and the bottom line.
+std::string ValueBox(const ShownScreen& shown) { return CellText(shown.screen, 33, 48, 13); }
+std::string BottomLine(const ShownScreen& shown) { return CellText(shown.screen, 1, 80, 25); }
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
-// Keeps what the screen looked like each time the program let the user see
-// it: rows 13 (the value box) and 25 (the bottom line).
-class WatchingHost : public ScriptedHost {
- public:
-  void Show(const ScreenBuffer& screen, int column, int row) override {
-    ScriptedHost::Show(screen, column, row);
-    valueLines.push_back(ValueBoxLine(screen));
-    bottomLines.push_back(ScreenRowText(screen, 25));
-    bottomAttribute.push_back(screen.At(2, 25).attribute);
-  }
-  std::vector<std::string> valueLines;
-  std::vector<std::string> bottomLines;
-  std::vector<std::uint8_t> bottomAttribute;
-};
-
-class ComputationScreenTest : public testing::Test {
- protected:
-  ComputationScreenTest() { console.Set(AttrNormal); }
-
-  bool Run(const DataSet& data) {
-    return RunComputation(console, data, results, "261222", rememberedKey);
-  }
-  std::string Row(int row) const { return ScreenRowText(console.Screen(), row); }
-  std::vector<std::string> DistinctValueLines() const {
-    std::vector<std::string> lines;
-    for (const std::string& line : host.valueLines) {
-      if (line != emptyBox && (lines.empty() || lines.back() != line)) lines.push_back(line);
-    }
-    return lines;
-  }
-
-  WatchingHost host;
-  Console console{host};
-  ResultSet results;
-  std::uint8_t rememberedKey = 0;
-  const std::string emptyBox = "│              │";
-  const std::string bottomFrame = "╘" + Repeat("═", 67) + "╧" + Repeat("═", 10) + "╛";
-};
-
-TEST_F(ComputationScreenTest, DrawsTheFrameTitleDateBoxAndValueBox) {
-  ASSERT_TRUE(Run(MakeData(WorkedExample(), ContactMode::NIE)));
-
-  EXPECT_EQ(TextPicture(console.Screen()), Picture(R"(
+// The screen when the computation has ended: the last profile value, the
+// outlet temperature, in the box.
+const std::string kFinishedText = Picture(R"(
 ╒════════════════════════════ O B L I C Z E N I A ═════════════════════════════╕
 │                                                                              │
 │                                                                              │
@@ -108,8 +57,8 @@ TEST_F(ComputationScreenTest, DrawsTheFrameTitleDateBoxAndValueBox) {
 │                                                                   ╒══════════╡
 │ Zaczekaj ...                                                      │ 261222   │
 ╘═══════════════════════════════════════════════════════════════════╧══════════╛
-)"));
-  EXPECT_EQ(AttributePicture(console.Screen()), Picture(R"(
+)");
+const std::string kFinishedAttributes = Picture(R"(
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnniiiiiiiiiiiiiiiiiiiii
 n
 n
@@ -135,7 +84,34 @@ n
 n
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnniiiiiiiiii
 n
-)"));
+)");
+
+class ComputationScreenTest : public testing::Test {
+ protected:
+  ComputationScreenTest() { console.Set(AttrNormal); }
+
+  bool Run(const DataSet& data) {
+    return RunComputation(console, data, results, "261222", rememberedKey);
+  }
+  std::vector<std::string> DistinctValueBoxes() const {
+    std::vector<std::string> boxes;
+    for (const ShownScreen& shown : host.Shown()) {
+      const std::string box = ValueBox(shown);
+      if (box != "│              │" && (boxes.empty() || boxes.back() != box)) boxes.push_back(box);
+    }
+    return boxes;
+  }
+
+  ScriptedHost host;
+  Console console{host};
+  ResultSet results;
+  std::uint8_t rememberedKey = 0;
+};
+
+TEST_F(ComputationScreenTest, DrawsTheFrameTitleDateBoxAndValueBox) {
+  ASSERT_TRUE(Run(MakeData(WorkedExample(), ContactMode::NIE)));
+  EXPECT_EQ(TextPicture(console.Screen()), kFinishedText);
+  EXPECT_EQ(AttributePicture(console.Screen()), kFinishedAttributes);
   EXPECT_EQ(console.TextAttr(), AttrNormal);
 }
 
@@ -147,10 +123,11 @@ TEST_F(ComputationScreenTest, ShowsEachPassThenEachProfileValueAndBeepsThreeTime
   ASSERT_TRUE(Run(MakeData(WorkedExample(), ContactMode::TAK)));
   // The screen is seen at each pass's keyboard poll, then at the beeps.
   const std::string last = "│ T =   350.0  │";
-  EXPECT_THAT(host.valueLines,
-              ElementsAre("│ Tz=   700.0  │", "│ Tz=   371.2  │", "│ Tz=   364.0  │",
-                          "│ Tz=   363.8  │", "│ Tz=   363.8  │",  //
-                          last, last, last, last, last));
+  std::vector<std::string> boxes;
+  for (const ShownScreen& shown : host.Shown()) boxes.push_back(ValueBox(shown));
+  EXPECT_THAT(boxes, ElementsAre("│ Tz=   700.0  │", "│ Tz=   371.2  │", "│ Tz=   364.0  │",
+                                 "│ Tz=   363.8  │", "│ Tz=   363.8  │",  //
+                                 last, last, last, last, last));
   EXPECT_EQ(results.temperatureProfile.values, headless.temperatureProfile.values);
   EXPECT_EQ(results.contactTemperature, headless.contactTemperature);
 
@@ -165,21 +142,71 @@ TEST_F(ComputationScreenTest, EscThenNoResumesTheSamePassAndRestoresTheLine) {
   host.PushKeys({keys::kEnter, KeyOfAscii('n')});
   ASSERT_TRUE(Run(MakeData(WorkedExample(), ContactMode::NIE)));
 
-  const std::string prompt = " Koniec programu KALIDROX ?..(T/N) ";
-  std::vector<std::size_t> promptShown;
-  for (std::size_t i = 0; i < host.bottomLines.size(); ++i) {
-    if (host.bottomLines[i].rfind("╘" + prompt, 0) == 0) {
-      promptShown.push_back(i);
-      EXPECT_EQ(host.bottomAttribute[i], AttrInverse);
-      // Waiting for the answer in pass 3, the box still shows its value.
-      EXPECT_EQ(host.valueLines[i], "│ Tz=   361.5  │");
-    }
+  // The poll of pass 3 reads Esc, then the prompt waits once for each key
+  // of the answer, the box still showing the pass's value.
+  const std::vector<ShownScreen>& waits = host.SeenAtKeyWaits();
+  ASSERT_EQ(waits.size(), 4u);
+  for (std::size_t answer = 1; answer < waits.size(); ++answer) {
+    const ScreenBuffer& waiting = waits[answer].screen;
+    EXPECT_EQ(TextPicture(waiting), Picture(R"(
+╒════════════════════════════ O B L I C Z E N I A ═════════════════════════════╕
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                               ┌──────────────┐                               │
+│                               │ Tz=   361.5  │                               │
+│                               └──────────────┘                               │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                   ╒══════════╡
+│ Zaczekaj ...                                                      │ 261222   │
+╘ Koniec programu KALIDROX ?..(T/N) ════════════════════════════════╧══════════╛
+)"));
+    EXPECT_EQ(AttributePicture(waiting), Picture(R"(
+nnnnnnnnnnnnnnnnnnnnnnnnnnnnniiiiiiiiiiiiiiiiiiiii
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnniiiiiiiiii
+niiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+)"));
   }
-  EXPECT_EQ(promptShown.size(), 3u);  // one wait per key read
-  EXPECT_EQ(Row(25), bottomFrame);
-  EXPECT_EQ(console.Screen().At(2, 25).attribute, AttrNormal);
+  EXPECT_EQ(TextPicture(console.Screen()), kFinishedText);
+  EXPECT_EQ(AttributePicture(console.Screen()), kFinishedAttributes);
   EXPECT_EQ(rememberedKey, 0);
-  EXPECT_THAT(DistinctValueLines(),
+  EXPECT_THAT(DistinctValueBoxes(),
               testing::IsSupersetOf({"│ Tz=   361.4  │", "│ T =   350.0  │"}));
   EXPECT_NEAR(results.centreTemperature, 361.397, 0.0005);
   EXPECT_EQ(host.KeysLeft(), 0u);
@@ -199,8 +226,8 @@ TEST_F(ComputationScreenTest, EscThenYesEndsTheProgramWithoutResults) {
 TEST_F(ComputationScreenTest, AKeyAfterEscCancelsThePrompt) {
   host.PushKeys({keys::kEsc, KeyOfAscii('a')});
   ASSERT_TRUE(Run(MakeData(WorkedExample(), ContactMode::NIE)));
-  for (const std::string& line : host.bottomLines) {
-    EXPECT_EQ(line.find("Koniec"), std::string::npos);
+  for (const ShownScreen& shown : host.Shown()) {
+    EXPECT_EQ(BottomLine(shown).find("Koniec"), std::string::npos);
   }
   EXPECT_EQ(rememberedKey, 'a');
 }
@@ -220,8 +247,9 @@ TEST_F(ComputationScreenTest, RememberedEscFromAnEarlierRunOpensThePromptAtTheFi
   host.PushKeyAfterPolls(KeyOfAscii('N'), 1);
   ASSERT_TRUE(Run(MakeData(WorkedExample(), ContactMode::NIE)));
   EXPECT_EQ(host.KeysLeft(), 0u);
-  EXPECT_EQ(host.valueLines.at(1), "│ Tz=   700.0  │");
-  EXPECT_EQ(host.bottomLines.at(1).rfind("╘ Koniec programu", 0), 0u);
+  ASSERT_GE(host.Shown().size(), 2u);
+  EXPECT_EQ(ValueBox(host.Shown()[1]), "│ Tz=   700.0  │");
+  EXPECT_EQ(BottomLine(host.Shown()[1]).rfind("╘ Koniec programu", 0), 0u);
 }
 
 TEST_F(ComputationScreenTest, FailureIsReportedOnTheBottomLineAndNoResultsAreLeft) {
@@ -231,14 +259,22 @@ TEST_F(ComputationScreenTest, FailureIsReportedOnTheBottomLineAndNoResultsAreLef
   const DataSet data = MakeData(v, ContactMode::NIE);
   EXPECT_FALSE(Run(data));
 
-  const std::string message = " Przekroczony zakres obliczeń ! ";
-  ASSERT_FALSE(host.bottomLines.empty());
-  EXPECT_EQ(host.bottomLines.back().rfind("╘" + message + "═", 0), 0u);
-  EXPECT_EQ(host.bottomAttribute.back(), AttrInverse);
+  // The message while it stands, then the frame line again.
+  EXPECT_EQ(TextPicture(host.LastShown().screen, 1, 23, 80, 25), Picture(R"(
+│                                                                   ╒══════════╡
+│ Zaczekaj ...                                                      │ 261222   │
+╘ Przekroczony zakres obliczeń ! ═══════════════════════════════════╧══════════╛
+)"));
+  EXPECT_EQ(AttributePicture(host.LastShown().screen, 1, 24, 80, 25), Picture(R"(
+nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnniiiiiiiiii
+niiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+)"));
   EXPECT_THAT(host.Delays(), ElementsAre(1200));
   ASSERT_EQ(host.Bells().size(), 1u);
   EXPECT_EQ(host.Bells()[0], 0);
-  EXPECT_EQ(Row(25), bottomFrame);
+  EXPECT_EQ(TextPicture(console.Screen(), 1, 25, 80, 25), Picture(R"(
+╘═══════════════════════════════════════════════════════════════════╧══════════╛
+)"));
   EXPECT_EQ(console.Screen().At(2, 25).attribute, AttrNormal);
   EXPECT_EQ(console.TextAttr(), AttrNormal);
   EXPECT_EQ(results.centreTemperature, -1);
