@@ -2,7 +2,6 @@
 // model shows for the same keys: glyphs, colours, blink, the cursor, the
 // bells and the printed copies.
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -13,7 +12,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "shell/format/run_date_stamp.h"
 #include "shell/main_cycle.h"
 #include "support/screen_picture.h"
+#include "support/temporary_directory.h"
 
 namespace kalidrox::testing_terminal {
 namespace {
@@ -114,21 +113,8 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 
 class TerminalDirectory : public testing::Test {
  protected:
-  TerminalDirectory() {
-    char pattern[] = "/tmp/kalidrox-e2e-XXXXXX";
-    directory_ = mkdtemp(pattern);
-  }
-  ~TerminalDirectory() override { std::filesystem::remove_all(directory_); }
-
   void PutSampleTable() const {
-    std::filesystem::copy_file(KALIDROX_SAMPLE_TABLE, directory_ + "/KALIDROX.TAB");
-  }
-
-  std::string Printed() const {
-    std::ifstream file(directory_ + "/KALIDROX.PRN", std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
+    std::filesystem::copy_file(KALIDROX_SAMPLE_TABLE, directory_.PathOf("KALIDROX.TAB"));
   }
 
   std::string Difference(PtySession& session, const ModelState& model) {
@@ -144,11 +130,11 @@ class TerminalDirectory : public testing::Test {
       return std::to_string(session.Shown().Bells()) + " bells, wanted " +
              std::to_string(model.bells);
     }
-    if (Printed() != model.printed) return "printed copies differ";
+    if (directory_.Read("KALIDROX.PRN") != model.printed) return "printed copies differ";
     return "";
   }
 
-  std::string directory_;
+  support::TemporaryDirectory directory_;
 };
 
 class KalidroxInTerminal : public TerminalDirectory,
@@ -160,7 +146,7 @@ TEST_P(KalidroxInTerminal, ShowsWhatTheModelShows) {
   if (withTable) PutSampleTable();
   PtySession::Options options;
   options.arguments = {KALIDROX_PROGRAM};
-  options.workingDirectory = directory_;
+  options.workingDirectory = directory_.Path();
   PtySession session(options);
   for (std::size_t step = 0; step <= strokes.size(); ++step) {
     if (step > 0) session.Send(strokes[step - 1].bytes);
@@ -277,7 +263,7 @@ class KalidroxJourney : public TerminalDirectory {
   PtySession& Start() {
     PtySession::Options options;
     options.arguments = {KALIDROX_PROGRAM};
-    options.workingDirectory = directory_;
+    options.workingDirectory = directory_.Path();
     session_.emplace(options);
     const ModelState title = RunModel({}, 0, false);
     EXPECT_TRUE(session_->WaitUntil(

@@ -2,51 +2,30 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <stdexcept>
+
+#include "support/child_process.h"
 
 namespace kalidrox::testing_terminal {
 
 PtySession::PtySession(const Options& options) : shown_(options.rows, options.columns) {
-  winsize size{};
-  size.ws_row = static_cast<unsigned short>(options.rows);
-  size.ws_col = static_cast<unsigned short>(options.columns);
-  std::vector<char*> argv;
-  for (const std::string& argument : options.arguments) {
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  }
-  argv.push_back(nullptr);
   // The program's environment: ours, with the terminal's type and a UTF-8
   // locale, and nothing that would fix the size.
-  std::vector<std::string> environment = {"TERM=" + options.terminalType, "LC_ALL=C.UTF-8"};
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string_view variable = *entry;
-    const std::string_view name = variable.substr(0, variable.find('='));
-    if (name != "TERM" && name != "LC_ALL" && name != "LINES" && name != "COLUMNS" &&
-        name != "ESCDELAY") {
-      environment.emplace_back(variable);
-    }
-  }
-  std::vector<char*> envp;
-  for (std::string& variable : environment) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  pid_ = forkpty(&master_, nullptr, nullptr, &size);
-  if (pid_ < 0) throw std::runtime_error("forkpty failed");
-  if (pid_ == 0) {
-    if (chdir(options.workingDirectory.c_str()) != 0) _exit(126);
-    const rlimit noCore = {0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
+  support::ChildOptions child;
+  child.arguments = options.arguments;
+  child.workingDirectory = options.workingDirectory;
+  child.environment = {"TERM=" + options.terminalType, "LC_ALL=C.UTF-8"};
+  child.unsetNames = {"LINES", "COLUMNS", "ESCDELAY"};
+  const support::TerminalChild started =
+      support::StartOnTerminal(child, options.rows, options.columns);
+  pid_ = started.pid;
+  master_ = started.terminal;
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
 

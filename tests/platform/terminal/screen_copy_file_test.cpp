@@ -1,31 +1,22 @@
 #include "platform/terminal/screen_copy_file.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/screen_text.h"
+#include "support/temporary_directory.h"
 
 namespace kalidrox {
 namespace {
 
 class ScreenCopyFile : public testing::Test {
  protected:
-  ScreenCopyFile() {
-    char pattern[] = "/tmp/kalidrox-print-XXXXXX";
-    directory_ = mkdtemp(pattern);
-  }
-  ~ScreenCopyFile() override { std::filesystem::remove_all(directory_); }
+  std::string Path(const char* name) const { return directory_.PathOf(name); }
 
-  std::string Path(const char* name) const { return directory_ + "/" + name; }
-
-  std::string directory_;
+  support::TemporaryDirectory directory_;
 };
 
 ScreenBuffer ScreenWith(const char* text, int row) {
@@ -40,17 +31,14 @@ TEST_F(ScreenCopyFile, AppendsEachCopyWithAFormFeed) {
   second.At(80, 25).character = 0xCD;  // a double line, written as UTF-8
   ASSERT_TRUE(AppendScreenCopy(Path("KALIDROX.PRN").c_str(), first));
   ASSERT_TRUE(AppendScreenCopy(Path("KALIDROX.PRN").c_str(), second));
-  std::ifstream file(Path("KALIDROX.PRN"), std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  EXPECT_EQ(content.str(), std::string("Wyniki") + std::string(25, '\n') + "\f" +
+  EXPECT_EQ(directory_.Read("KALIDROX.PRN"), std::string("Wyniki") + std::string(25, '\n') + "\f" +
                                std::string(24, '\n') + "Dane" + std::string(75, ' ') +
                                "\xe2\x95\x90\n\f");
 }
 
 TEST_F(ScreenCopyFile, FailsQuietlyWhereItCannotWrite) {
   const ScreenBuffer screen = ScreenWith("x", 1);
-  EXPECT_FALSE(AppendScreenCopy(directory_.c_str(), screen));
+  EXPECT_FALSE(AppendScreenCopy(directory_.Path().c_str(), screen));
   EXPECT_FALSE(AppendScreenCopy(Path("no/such/directory/KALIDROX.PRN").c_str(), screen));
 }
 

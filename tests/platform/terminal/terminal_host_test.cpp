@@ -2,21 +2,18 @@
 // pseudo-terminal read through an emulator.
 
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/screen_text.h"
 #include "platform/terminal/probe_picture.h"
 #include "platform/terminal/pty_session.h"
 #include "platform/terminal/shown_model.h"
+#include "support/temporary_directory.h"
 
 namespace kalidrox::testing_terminal {
 namespace {
@@ -25,18 +22,12 @@ std::string KeyName(Key key) { return ProbeKeyLine(key, 0); }
 
 class TerminalHostTest : public testing::Test {
  protected:
-  TerminalHostTest() {
-    char pattern[] = "/tmp/kalidrox-terminal-XXXXXX";
-    directory_ = mkdtemp(pattern);
-  }
-  ~TerminalHostTest() override { std::filesystem::remove_all(directory_); }
-
   PtySession& Start(const std::string& crash = "", const std::string& type = "xterm-256color") {
     PtySession::Options options;
     options.terminalType = type;
     options.arguments = {KALIDROX_TERMINAL_PROBE};
     if (!crash.empty()) options.arguments.push_back(crash);
-    options.workingDirectory = directory_;
+    options.workingDirectory = directory_.Path();
     session_.emplace(options);
     return *session_;
   }
@@ -71,7 +62,7 @@ class TerminalHostTest : public testing::Test {
     EXPECT_TRUE(session_->Canonical());
   }
 
-  std::string directory_;
+  support::TemporaryDirectory directory_;
   std::optional<PtySession> session_;
   ScreenBuffer model_ = ProbePicture();
   int keys_ = 0;
@@ -166,10 +157,7 @@ TEST_F(TerminalHostTest, PrintAppendsTheScreenAsTextWithFormFeeds) {
   const std::string second = ScreenText(model_) + '\f';
   session_->Send("q");
   ASSERT_TRUE(session_->WaitForExit());
-  std::ifstream file(directory_ + "/KALIDROX.PRN", std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  EXPECT_EQ(content.str(), first + second);
+  EXPECT_EQ(directory_.Read("KALIDROX.PRN"), first + second);
 }
 
 TEST_F(TerminalHostTest, NormalEndGivesTheTerminalBack) {
