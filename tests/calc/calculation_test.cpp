@@ -3,9 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "calc/data_file.h"
 #include "calc/screen_figures.h"
-#include "calc/worked_example.h"
+#include "calc/worked_example_input.h"
 
 namespace kalidrox {
 namespace {
@@ -15,15 +14,8 @@ using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-CalcInput WorkedExample(ContactMode contact) {
-  CalcInput input;
-  ReadDataFileLines(testing::kWorkedExample, "data.txt", input);
-  input.data.contact = contact;
-  return input;
-}
-
 TEST(Calculation, ComputesTheWorkedExampleWithoutAContact) {
-  const Calculation run = Calculate(WorkedExample(ContactMode::NIE), true);
+  const Calculation run = Calculate(testing::WorkedExampleInput(ContactMode::NIE), true);
   ASSERT_EQ(run.status, CalcStatus::Computed);
   EXPECT_THAT(run.problems, IsEmpty());
   EXPECT_EQ(run.passes, 5);
@@ -50,7 +42,7 @@ TEST(Calculation, ComputesTheWorkedExampleWithoutAContact) {
 }
 
 TEST(Calculation, ComputesTheWorkedExampleWithAContact) {
-  const Calculation run = Calculate(WorkedExample(ContactMode::TAK), true);
+  const Calculation run = Calculate(testing::WorkedExampleInput(ContactMode::TAK), true);
   ASSERT_EQ(run.status, CalcStatus::Computed);
   EXPECT_EQ(run.passes, 5);
   const ScreenFigures figures = FiguresOf(run.data, run.results, run.passStartTemperatures);
@@ -65,7 +57,7 @@ TEST(Calculation, ComputesTheWorkedExampleWithAContact) {
 }
 
 TEST(Calculation, ComputesNothingWhenTheCheckRefuses) {
-  CalcInput input = WorkedExample(ContactMode::TAK);
+  CalcInput input = testing::WorkedExampleInput(ContactMode::TAK);
   input.data.Field(field::F).text.clear();
   const Calculation run = Calculate(input, true);
   EXPECT_EQ(run.status, CalcStatus::InputError);
@@ -81,7 +73,7 @@ TEST(Calculation, ComputesNothingWhenTheCheckRefuses) {
 }
 
 TEST(Calculation, ReportsThePassCapAsAFailureWithoutResults) {
-  Calculation run = PrepareCalculation(WorkedExample(ContactMode::NIE));
+  Calculation run = PrepareCalculation(testing::WorkedExampleInput(ContactMode::NIE));
   ASSERT_TRUE(run.configuration);
   SolveCalculation(run, true, 3);
   EXPECT_EQ(run.status, CalcStatus::PassCap);
@@ -95,7 +87,7 @@ TEST(Calculation, ReportsThePassCapAsAFailureWithoutResults) {
 // Accepted data do not overflow this solver; values far outside the ranges,
 // set behind the check's back, show how an overflow is reported.
 TEST(Calculation, ReportsAnOverflowAsAFailure) {
-  Calculation run = PrepareCalculation(WorkedExample(ContactMode::NIE));
+  Calculation run = PrepareCalculation(testing::WorkedExampleInput(ContactMode::NIE));
   run.data.Field(field::I).value = 1e200;
   SolveCalculation(run, true);
   EXPECT_EQ(run.status, CalcStatus::NonFinite);

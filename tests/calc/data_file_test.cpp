@@ -23,12 +23,6 @@ FileReading Read(const std::string& content) {
   return reading;
 }
 
-std::vector<std::string> Messages(const InputProblems& problems) {
-  std::vector<std::string> messages;
-  for (const InputProblem& problem : problems) messages.push_back(problem.message);
-  return messages;
-}
-
 TEST(DataFile, ReadsTheWorkedExampleIntoTheFieldsWithTheirLines) {
   const FileReading reading = Read(testing::kWorkedExample);
   EXPECT_THAT(reading.problems, IsEmpty());
@@ -90,7 +84,7 @@ TEST(DataFile, NamesTheLineSymbolAndTextOfEachStructuralProblem) {
       "contact = NIE\n"
       "contact = TAK\n");
   EXPECT_THAT(
-      Messages(reading.problems),
+      testing::Messages(reading.problems),
       ElementsAre(
           "data.txt, line 2: expected `symbol = text`, found \"h1 0.04\"",
           "data.txt, line 3: unknown symbol \"da\" (symbols are case-sensitive: did you mean dA?)",

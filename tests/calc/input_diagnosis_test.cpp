@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/data_file.h"
-#include "calc/worked_example.h"
+#include "calc/worked_example_input.h"
 
 namespace kalidrox {
 namespace {
@@ -13,18 +13,11 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 CalcInput WorkedExampleWith(const std::vector<std::pair<std::string, std::string>>& changes) {
-  CalcInput input;
-  ReadDataFileLines(testing::kWorkedExample, "data.txt", input);
+  CalcInput input = testing::WorkedExampleInput();
   for (const auto& [symbol, text] : changes) {
     ApplyEntry(input, symbol, text, EntryOrigin{{}, 0, "--set " + symbol}, true);
   }
   return input;
-}
-
-std::vector<std::string> Messages(const InputProblems& problems) {
-  std::vector<std::string> messages;
-  for (const InputProblem& problem : problems) messages.push_back(problem.message);
-  return messages;
 }
 
 // The messages stand beside the check, which decides: they must find a
@@ -67,7 +60,7 @@ TEST(InputDiagnosis, NamesOriginSymbolTextAndAcceptedRange) {
   const CalcInput input = WorkedExampleWith(
       {{"dA", "0,05"}, {"I", "5000"}, {"kC", ""}, {"h2", "0.01"}, {"F", ""}, {"eE", "x"}});
   EXPECT_THAT(
-      Messages(FindInputProblems(input)),
+      testing::Messages(FindInputProblems(input)),
       ElementsAre(
           "--set dA: dA = \"0,05\" is not a number (diameter of element A, accepted 0.001 to 0.1 "
           "m); the decimal separator is a point",
@@ -85,7 +78,7 @@ TEST(InputDiagnosis, ReportsAnEntryNeverGivenWithoutAnOrigin) {
   input.data.Field(field::rB).text.clear();
   input.origins[field::rB - 1] = EntryOrigin{};
   EXPECT_THAT(
-      Messages(FindInputProblems(input)),
+      testing::Messages(FindInputProblems(input)),
       ElementsAre("rB is missing (resistivity of B at 293.15 K, accepted 1e-8 to 5e-7 Ωm)"));
 }
 

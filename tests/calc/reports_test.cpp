@@ -5,9 +5,8 @@
 
 #include <sstream>
 
-#include "calc/data_file.h"
 #include "calc/json_text.h"
-#include "calc/worked_example.h"
+#include "calc/worked_example_input.h"
 
 namespace kalidrox {
 namespace {
@@ -22,8 +21,7 @@ struct WorkedRun {
 
 WorkedRun WorkedExample(ContactMode contact) {
   WorkedRun worked;
-  ReadDataFileLines(testing::kWorkedExample, "data.txt", worked.input);
-  worked.input.data.contact = contact;
+  worked.input = testing::WorkedExampleInput(contact);
   worked.run = Calculate(worked.input, true);
   return worked;
 }

@@ -6,7 +6,7 @@
 #include "calc/data_file.h"
 #include "calc/json_text.h"
 #include "calc/sweep_reports.h"
-#include "calc/worked_example.h"
+#include "calc/worked_example_input.h"
 
 namespace kalidrox {
 namespace {
@@ -14,12 +14,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-CalcInput WorkedExample() {
-  CalcInput input;
-  ReadDataFileLines(testing::kWorkedExample, "data.txt", input);
-  return input;
-}
 
 SweepPlan Plan(const std::string& argument, bool logarithmic = false) {
   return *ReadSweepPlan(argument, logarithmic).plan;
@@ -44,7 +38,7 @@ void ExpectSameRow(const SweepRow& a, const SweepRow& b) {
 }
 
 TEST(Sweep, EveryRowEqualsASingleRunWithThatEntry) {
-  const CalcInput base = WorkedExample();
+  const CalcInput base = testing::WorkedExampleInput();
   for (const SweepPlan& plan : {Plan("I=500:4500:9"), Plan("h2=0.01:0.3:7"),
                                 Plan("F=1:3000:5", true), Plan("aC=0.001:0.008:4")}) {
     const std::vector<SweepRow> rows = Rows(base, plan, 3);
@@ -67,7 +61,7 @@ TEST(Sweep, EveryRowEqualsASingleRunWithThatEntry) {
 }
 
 TEST(Sweep, GivesTheSameRowsInTheSameOrderOnAnyNumberOfThreads) {
-  const CalcInput base = WorkedExample();
+  const CalcInput base = testing::WorkedExampleInput();
   // More values than one block holds, so that blocks follow one another.
   const SweepPlan plan = Plan("I=100:4100:3001");
   const std::vector<SweepRow> one = Rows(base, plan, 1);
@@ -82,7 +76,7 @@ TEST(Sweep, GivesTheSameRowsInTheSameOrderOnAnyNumberOfThreads) {
 }
 
 TEST(Sweep, ReportsAValueOutOfRangeInItsRow) {
-  const std::vector<SweepRow> rows = Rows(WorkedExample(), Plan("I=3000:5000:2"), 2);
+  const std::vector<SweepRow> rows = Rows(testing::WorkedExampleInput(), Plan("I=3000:5000:2"), 2);
   EXPECT_EQ(rows[0].status, CalcStatus::Computed);
   EXPECT_EQ(rows[1].status, CalcStatus::InputError);
   EXPECT_THAT(rows[1].messages,
@@ -91,7 +85,7 @@ TEST(Sweep, ReportsAValueOutOfRangeInItsRow) {
 }
 
 TEST(Sweep, TellsProblemsThatNoSweptValueMendsFromThoseItDoes) {
-  CalcInput base = WorkedExample();
+  CalcInput base = testing::WorkedExampleInput();
   base.data.Field(field::I).text.clear();
   base.data.Field(field::pC).text = "5000";
   base.data.Field(field::h2).text = "0.5";
@@ -102,12 +96,12 @@ TEST(Sweep, TellsProblemsThatNoSweptValueMendsFromThoseItDoes) {
   ASSERT_EQ(fixed.size(), 2u);
   EXPECT_EQ(fixed[0].field, field::pC);
   EXPECT_EQ(fixed[1].field, field::I);
-  EXPECT_THAT(FixedInputProblems(WorkedExample(), Plan("I=1:9999:2")), IsEmpty());
+  EXPECT_THAT(FixedInputProblems(testing::WorkedExampleInput(), Plan("I=1:9999:2")), IsEmpty());
 }
 
 TEST(SweepWriters, WriteComputedAndFailedRows) {
   const SweepPlan plan = Plan("I=3000:5000:2");
-  const std::vector<SweepRow> rows = Rows(WorkedExample(), plan, 1);
+  const std::vector<SweepRow> rows = Rows(testing::WorkedExampleInput(), plan, 1);
 
   SweepTableWriter table(plan, ContactMode::TAK);
   EXPECT_EQ(table.Head(), "I                max T [K]  contact T [K]  passes\n");

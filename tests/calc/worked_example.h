@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "calc/input_problem.h"
 
 namespace kalidrox::testing {
 
@@ -16,5 +19,12 @@ inline const std::string kWorkedExample =
     "kA = 1.1\nkB = 1.05\nkC = 1.0\n"
     "Tc = 350\nTe = 320\nI = 2000\n"
     "contact = TAK\nH = 1e9\nF = 2000\n";
+
+// The messages of the problems, in their order.
+inline std::vector<std::string> Messages(const InputProblems& problems) {
+  std::vector<std::string> messages;
+  for (const InputProblem& problem : problems) messages.push_back(problem.message);
+  return messages;
+}
 
 }  // namespace kalidrox::testing

@@ -21,6 +21,13 @@ inline CalcInput WorkedExampleInput(const Sets& sets = {}) {
   return input;
 }
 
+// The same with the contact switch set.
+inline CalcInput WorkedExampleInput(ContactMode contact) {
+  CalcInput input = WorkedExampleInput();
+  input.data.contact = contact;
+  return input;
+}
+
 // A path of thin, poorly conducting elements whose computation overflows
 // from about 530.6 A on.
 inline const Sets kThinPath = {{"dA", "0.001"}, {"dB", "0.001"}, {"dC", "0.001"}, {"h1", "0.1"},

@@ -3,32 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
+
+#include "config/geometry.h"
 
 namespace kalidrox {
 namespace {
 
-struct Geometry {
-  double dA, dB, dC;
-  double h1, h2, h3;
-};
-
-std::ostream& operator<<(std::ostream& out, const Geometry& g) {
-  return out << "dA=" << g.dA << " dB=" << g.dB << " dC=" << g.dC << " h1=" << g.h1
-             << " h2=" << g.h2 << " h3=" << g.h3;
-}
-
-DataSet DataWith(const Geometry& g, ContactMode contact = ContactMode::TAK) {
-  DataSet data = MakeDataSet();
-  data.Field(field::dA).value = g.dA;
-  data.Field(field::dB).value = g.dB;
-  data.Field(field::dC).value = g.dC;
-  data.Field(field::h1).value = g.h1;
-  data.Field(field::h2).value = g.h2;
-  data.Field(field::h3).value = g.h3;
-  data.contact = contact;
-  return data;
-}
+using config_test::DataWith;
+using config_test::Geometry;
 
 struct Case {
   Geometry geometry;

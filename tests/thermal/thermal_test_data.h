@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "input/data_set.h"
+#include "support/data_values.h"
 #include "thermal/computation_observer.h"
 
 namespace kalidrox::thermal_test {
@@ -19,30 +20,14 @@ struct PathValues {
 };
 
 inline DataSet MakeData(const PathValues& v, ContactMode contact) {
-  DataSet data;
   using namespace field;
-  const auto put = [&](const ElementValues& el, int d, int r, int p, int e, int a, int k) {
-    data.Field(d).value = el.d;
-    data.Field(r).value = el.r;
-    data.Field(p).value = el.p;
-    data.Field(e).value = el.e;
-    data.Field(a).value = el.alpha;
-    data.Field(k).value = el.k;
-  };
-  put(v.A, dA, rA, pA, eA, aA, kA);
-  put(v.B, dB, rB, pB, eB, aB, kB);
-  put(v.C, dC, rC, pC, eC, aC, kC);
-  data.Field(field::h1).value = v.h1;
-  data.Field(field::h2).value = v.h2;
-  data.Field(field::h3).value = v.h3;
-  data.Field(field::Tc).value = v.Tc;
-  data.Field(field::Te).value = v.Te;
-  data.Field(field::I).value = v.I;
-  data.Field(field::H).value = v.H;
-  data.Field(field::F).value = v.F;
-  data.Field(field::eE).value = v.eE;
-  data.contact = contact;
-  return data;
+  return support::DataWithValues(
+      {{dA, v.A.d}, {rA, v.A.r}, {pA, v.A.p}, {eA, v.A.e}, {aA, v.A.alpha}, {kA, v.A.k},
+       {dB, v.B.d}, {rB, v.B.r}, {pB, v.B.p}, {eB, v.B.e}, {aB, v.B.alpha}, {kB, v.B.k},
+       {dC, v.C.d}, {rC, v.C.r}, {pC, v.C.p}, {eC, v.C.e}, {aC, v.C.alpha}, {kC, v.C.k},
+       {h1, v.h1}, {h2, v.h2}, {h3, v.h3}, {Tc, v.Tc}, {Te, v.Te}, {I, v.I},
+       {H, v.H}, {F, v.F}, {eE, v.eE}},
+      contact);
 }
 
 // The copper path of the worked example.

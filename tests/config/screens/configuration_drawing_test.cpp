@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "config/geometry.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
 #include "support/screen_picture.h"
@@ -12,26 +13,11 @@
 namespace kalidrox {
 namespace {
 
+using config_test::DataWith;
+using config_test::Geometry;
 using support::AttributePicture;
 using support::Picture;
 using support::TextPicture;
-
-struct Geometry {
-  double dA, dB, dC;
-  double h1, h2, h3;
-};
-
-DataSet DataWith(const Geometry& g, ContactMode contact) {
-  DataSet data = MakeDataSet();
-  data.Field(field::dA).value = g.dA;
-  data.Field(field::dB).value = g.dB;
-  data.Field(field::dC).value = g.dC;
-  data.Field(field::h1).value = g.h1;
-  data.Field(field::h2).value = g.h2;
-  data.Field(field::h3).value = g.h3;
-  data.contact = contact;
-  return data;
-}
 
 // Cells 46-76 of rows 2-14, where the 13 lines of a picture stand.
 std::string DrawnPicture(const ScreenBuffer& screen) { return TextPicture(screen, 46, 2, 76, 14); }
