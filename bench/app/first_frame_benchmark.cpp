@@ -39,9 +39,7 @@ void BM_StartToTitleScreen(benchmark::State& state) {
     PtySession session(options);
     const bool shown = session.WaitUntil([&] {
       return PictureDifference(session.Shown(), model.screen).empty() &&
-             CursorDifference(session.Shown(), model.cursorColumn, model.cursorRow,
-                              model.cursorShape)
-                 .empty();
+             CursorDifference(session.Shown(), model.column, model.row, model.shape).empty();
     });
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (!shown) {

@@ -23,35 +23,10 @@ using testing_terminal::CursesCapture;
 
 const char* const kTerminalTypes[] = {"xterm-256color", "xterm", "linux"};
 
-// What the user sees while the editor waits for a key.
-struct Picture {
-  ScreenBuffer screen;
-  int column = 1;
-  int row = 1;
-  CursorShape shape = CursorShape::Line;
-};
-
-class WaitRecordingHost final : public ScriptedHost {
- public:
-  void Show(const ScreenBuffer& screen, int column, int row) override {
-    ScriptedHost::Show(screen, column, row);
-    shown_ = {screen, column, row, CursorShape::Line};
-  }
-  Key WaitKey() override {
-    shown_.shape = CurrentCursorShape();
-    waits.push_back(shown_);
-    return ScriptedHost::WaitKey();
-  }
-  std::vector<Picture> waits;
-
- private:
-  Picture shown_;
-};
-
 // The pictures at every key the editor waits for, after the given keys,
 // on the form of the worked example less the entries the keys type.
-std::vector<Picture> EditorPictures(std::initializer_list<Key> keys) {
-  WaitRecordingHost host;
+std::vector<ShownScreen> EditorPictures(std::initializer_list<Key> keys) {
+  ScriptedHost host;
   Console console(host);
   console.Set(AttrNormal);
   DataSet data = MakeDataSet();
@@ -66,7 +41,7 @@ std::vector<Picture> EditorPictures(std::initializer_list<Key> keys) {
     EditDataSet(console, data, "261222");
   } catch (const ScriptExhausted&) {
   }
-  return host.waits;
+  return host.SeenAtKeyWaits();
 }
 
 class Measured {
@@ -75,7 +50,7 @@ class Measured {
       : capture_(type, kScreenRows, kScreenColumns),
         renderer_(capture_.Screen(), capture_.OutputFd(), true) {}
 
-  std::size_t Draw(const Picture& picture) {
+  std::size_t Draw(const ShownScreen& picture) {
     renderer_.Draw(picture.screen, picture.column, picture.row, picture.shape);
     return capture_.TakeOutput().size();
   }
@@ -94,7 +69,7 @@ void Report(benchmark::State& state, std::size_t bytes) {
 
 // From one picture to the next, again and again; only the step forward is
 // counted.
-void MeasureStep(benchmark::State& state, const Picture& from, const Picture& to) {
+void MeasureStep(benchmark::State& state, const ShownScreen& from, const ShownScreen& to) {
   Measured measured(kTerminalTypes[state.range(0)]);
   std::size_t bytes = 0;
   for (auto _ : state) {

@@ -50,13 +50,20 @@ void ScriptedHost::PushText(std::string_view ascii) {
 }
 
 void ScriptedHost::Show(const ScreenBuffer& screen, int cursorColumn, int cursorRow) {
-  shown_.push_back({screen, cursorColumn, cursorRow, CurrentCursorShape()});
+  shown_.push_back({screen, cursorColumn, cursorRow, CurrentCursorShape(), elapsedMs_});
+}
+
+ShownScreen ScriptedHost::SeenNow() const {
+  ShownScreen now = LastShown();
+  now.shape = CurrentCursorShape();
+  now.milliseconds = elapsedMs_;
+  return now;
 }
 
 void ScriptedHost::SetCursorShape(CursorShape shape) { shapes_.push_back(shape); }
 
 Key ScriptedHost::WaitKey() {
-  seenAtKeyWaits_.push_back(LastShown());
+  seenAtKeyWaits_.push_back(SeenNow());
   if (script_.empty()) throw ScriptExhausted();
   const Key key = script_.front().key;
   script_.pop_front();
@@ -75,6 +82,7 @@ bool ScriptedHost::KeyWaiting() {
 void ScriptedHost::Bell() { bells_.push_back(elapsedMs_); }
 
 void ScriptedHost::Delay(int milliseconds) {
+  seenAtDelays_.push_back(SeenNow());
   delays_.push_back(milliseconds);
   elapsedMs_ += milliseconds;
 }

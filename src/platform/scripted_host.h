@@ -21,12 +21,14 @@ class ScriptExhausted : public std::logic_error {
   ScriptExhausted() : std::logic_error("the program waits for a key the script does not have") {}
 };
 
-// A picture as the host was asked to show it, with the cursor.
+// What the user saw at one moment: the picture, the cursor at (column,
+// row) with its shape, and the virtual time.
 struct ShownScreen {
   ScreenBuffer screen;
-  int cursorColumn = 1;
-  int cursorRow = 1;
-  CursorShape cursorShape = CursorShape::Line;
+  int column = 1;
+  int row = 1;
+  CursorShape shape = CursorShape::Line;
+  long long milliseconds = 0;
 };
 
 // A host for headless runs: keys come from a script, files from the test,
@@ -71,6 +73,8 @@ class ScriptedHost : public Host {
 
   void Delay(int milliseconds) override;
   const std::vector<int>& Delays() const { return delays_; }
+  // What the user saw as each delay began.
+  const std::vector<ShownScreen>& SeenAtDelays() const { return seenAtDelays_; }
   long long ElapsedMilliseconds() const { return elapsedMs_; }
 
   CalendarDate Today() override { return today_; }
@@ -97,11 +101,14 @@ class ScriptedHost : public Host {
     std::optional<std::size_t> failAfterBytes;
   };
   static const ShownScreen kNothingShown;
+  // The picture shown last, as it stands now.
+  ShownScreen SeenNow() const;
 
   CalendarDate today_;
   std::deque<Entry> script_;
   std::vector<ShownScreen> shown_;
   std::vector<ShownScreen> seenAtKeyWaits_;
+  std::vector<ShownScreen> seenAtDelays_;
   long long elapsedMs_ = 0;
   std::vector<int> delays_;
   std::vector<long long> bells_;

@@ -11,27 +11,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "support/temporary_directory.h"
 
 namespace kalidrox {
 namespace {
 
 class RegularFileTest : public testing::Test {
  protected:
-  RegularFileTest() {
-    char pattern[] = "/tmp/kalidrox-files-XXXXXX";
-    directory_ = mkdtemp(pattern);
-  }
-  ~RegularFileTest() override { std::filesystem::remove_all(directory_); }
-
-  std::string Path(const std::string& name) const { return directory_ + "/" + name; }
+  std::string Path(const std::string& name) const { return directory_.PathOf(name); }
   void Write(const std::string& name, const std::string& contents) const {
-    std::ofstream(Path(name), std::ios::binary) << contents;
+    directory_.Write(name, contents);
   }
 
-  std::string directory_;
+  support::TemporaryDirectory directory_;
 };
 
 std::string ReadAll(ReadableFile& file) {
@@ -69,7 +63,7 @@ TEST_F(RegularFileTest, NothingButARegularFileOpens) {
 TEST_F(RegularFileTest, AnUnreadableFileDoesNotOpen) {
   Write("secret", "x");
   ASSERT_EQ(chmod(Path("secret").c_str(), 0), 0);
-  ASSERT_EQ(chmod(directory_.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(directory_.Path().c_str(), 0755), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

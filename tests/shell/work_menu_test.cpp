@@ -156,29 +156,9 @@ TEST_F(WorkMenuTest, TheConfigurationStaysUnderTheMenuAndIsOnThePrintedCopy) {
             "╘═════════════════════════════════════╛  ╘╡ Dane Licz Pisz Koniec ╞═╧══════════╛");
 }
 
-// Keeps, for each key read, where the cursor stood and what row 2 showed.
-class CursorWatchingHost : public ScriptedHost {
- public:
-  void Show(const ScreenBuffer& screen, int column, int row) override {
-    ScriptedHost::Show(screen, column, row);
-    shown = {column, row, ScreenRowText(screen, 2)};
-  }
-  Key WaitKey() override {
-    if (KeysLeft() > 0) seen.push_back(shown);
-    return ScriptedHost::WaitKey();
-  }
-  struct Seen {
-    int column = 0;
-    int row = 0;
-    std::string row2;
-  };
-  Seen shown;
-  std::vector<Seen> seen;
-};
-
 TEST(WorkMenuData, GoesBackToTheFormWithTheTextsKeptAndTheCursorAtPlaceOne) {
   for (Key data : {KeyOfAscii('D'), KeyOfAscii('d'), keys::FunctionKey(10)}) {
-    CursorWatchingHost host;
+    ScriptedHost host;
     Console console{host};
     console.Set(AttrNormal);
     ProgramState state{console};
@@ -186,11 +166,15 @@ TEST(WorkMenuData, GoesBackToTheFormWithTheTextsKeptAndTheCursorAtPlaceOne) {
     // D, then the cursor one place down, then K ends the entry at once.
     host.PushKeys({data, keys::kDown, KeyOfAscii('K')});
     EXPECT_THROW(WorkMenu(state), ScriptExhausted);
-    ASSERT_EQ(host.seen.size(), 3u);
-    EXPECT_EQ(host.seen[1].column, 23);
-    EXPECT_EQ(host.seen[1].row, 2);
-    EXPECT_NE(host.seen[1].row2.find("dA=0.05"), std::string::npos) << host.seen[1].row2;
-    EXPECT_EQ(host.seen[2].row, 3) << "the editor took the keys";
+    // The menu's wait for D, the editor's for the cursor key and for K,
+    // then the wait the script has no key for.
+    const std::vector<ShownScreen>& seen = host.SeenAtKeyWaits();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[1].column, 23);
+    EXPECT_EQ(seen[1].row, 2);
+    const std::string row2 = ScreenRowText(seen[1].screen, 2);
+    EXPECT_NE(row2.find("dA=0.05"), std::string::npos) << row2;
+    EXPECT_EQ(seen[2].row, 3) << "the editor took the keys";
     EXPECT_EQ(state.data.Field(field::h1).text, "0.04");
     EXPECT_NE(ScreenRowText(console.Screen(), 25).find("╡ Dane Licz Pisz Koniec ╞"),
               std::string::npos);

@@ -9,59 +9,16 @@
 #include "input/screens/data_form.h"
 #include "input/screens/field_editor.h"
 #include "input/screens/field_places.h"
-#include "platform/mazovia.h"
 #include "platform/pc_keyboard.h"
 #include "platform/scripted_host.h"
 #include "platform/screen_text.h"
+#include "support/screen_picture.h"
 
 namespace kalidrox::input_screens_test {
 
-// What the user saw at one moment: the picture and the cursor.
-struct Moment {
-  ScreenBuffer screen;
-  int column = 0;
-  int row = 0;
-  CursorShape shape = CursorShape::Line;
-  long long milliseconds = 0;
-};
-
-// Keeps what was on the screen at every wait for a key and every delay.
-class WatchingHost : public ScriptedHost {
- public:
-  void Show(const ScreenBuffer& screen, int column, int row) override {
-    ScriptedHost::Show(screen, column, row);
-    shown_ = screen;
-    column_ = column;
-    row_ = row;
-  }
-  Key WaitKey() override {
-    atKeys.push_back(Now());
-    return ScriptedHost::WaitKey();
-  }
-  void Delay(int milliseconds) override {
-    atDelays.push_back(Now());
-    ScriptedHost::Delay(milliseconds);
-  }
-  Moment Now() const {
-    return {shown_, column_, row_, CurrentCursorShape(), ElapsedMilliseconds()};
-  }
-
-  std::vector<Moment> atKeys;
-  std::vector<Moment> atDelays;
-
- private:
-  ScreenBuffer shown_;
-  int column_ = 0;
-  int row_ = 0;
-};
-
 // The cells from (column,row) on, as UTF-8.
 inline std::string Cells(const ScreenBuffer& screen, int column, int row, int count) {
-  std::string text;
-  for (int c = column; c < column + count; ++c) {
-    AppendUtf8(text, MazoviaGlyph(screen.At(c, row).character));
-  }
-  return text;
+  return support::CellText(screen, column, column + count - 1, row);
 }
 
 // Rows first-last (1-based) of a picture, one line each.
@@ -73,7 +30,7 @@ inline std::string PictureRows(const std::string& picture, int first, int last) 
   return picture.substr(begin, end - begin);
 }
 
-inline bool AtPlace(const Moment& moment, int place) {
+inline bool AtPlace(const ShownScreen& moment, int place) {
   const ScreenCell cell = PlaceCell(place);
   return moment.column == cell.column && moment.row == cell.row;
 }
@@ -118,10 +75,10 @@ class EditorTest : public testing::Test {
   }
 
   // While the editor waits for the next key.
-  const Moment& Waiting() const { return host.atKeys.back(); }
+  const ShownScreen& Waiting() const { return host.SeenAtKeyWaits().back(); }
   std::string Row(int row) const { return ScreenRowText(console.Screen(), row); }
 
-  WatchingHost host;
+  ScriptedHost host;
   Console console{host};
   DataSet data = MakeDataSet();
 };

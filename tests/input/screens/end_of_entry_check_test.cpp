@@ -17,7 +17,7 @@ class EndOfEntryCheckTest : public EditorTest {
  protected:
   EndOfEntryCheckTest() { FillWorkedExample(); }
 
-  std::string BottomLine(const Moment& moment) const { return Cells(moment.screen, 1, 25, 36); }
+  std::string BottomLine(const ShownScreen& moment) const { return Cells(moment.screen, 1, 25, 36); }
 };
 
 TEST_F(EndOfEntryCheckTest, AFreshFormIsIncompleteAndOffersHelpWithTheScreenEmissivity) {
@@ -25,8 +25,8 @@ TEST_F(EndOfEntryCheckTest, AFreshFormIsIncompleteAndOffersHelpWithTheScreenEmis
   Keys({KeyOfAscii('K')});
   EXPECT_FALSE(Edit());
   EXPECT_EQ(host.Delays(), std::vector<int>{1200});
-  EXPECT_EQ(BottomLine(host.atDelays[0]), "╘   Brakuje danych !   ═════════════");
-  EXPECT_EQ(host.atDelays[0].shape, CursorShape::Hidden);
+  EXPECT_EQ(BottomLine(host.SeenAtDelays()[0]), "╘   Brakuje danych !   ═════════════");
+  EXPECT_EQ(host.SeenAtDelays()[0].shape, CursorShape::Hidden);
   EXPECT_EQ(host.Bells().size(), 1u);
   EXPECT_EQ(BottomLine(Waiting()), "╘ Pomóc w doborze danych ?..(T/N) ══");
   EXPECT_EQ(Waiting().shape, CursorShape::Hidden);
@@ -34,7 +34,7 @@ TEST_F(EndOfEntryCheckTest, AFreshFormIsIncompleteAndOffersHelpWithTheScreenEmis
   EXPECT_FALSE(Edit());
   EXPECT_TRUE(AtPlace(Waiting(), field::eE));
   EXPECT_EQ(Waiting().shape, CursorShape::Block);
-  EXPECT_EQ(Cells(Waiting().screen, 1, 25, 80), Cells(host.atKeys[0].screen, 1, 25, 80));
+  EXPECT_EQ(Cells(Waiting().screen, 1, 25, 80), Cells(host.SeenAtKeyWaits()[0].screen, 1, 25, 80));
 }
 
 // What follows "   Brakuje danych !   " depends on the field the check
@@ -51,7 +51,7 @@ TEST_F(EndOfEntryCheckTest, EachMissingFieldGetsItsOffer) {
       Emissivity,    MaterialTable, SkinEffect,    None,          None,          None,
       Ranges,        None,          Emissivity};
   for (int number = 1; number <= kFieldCount; ++number) {
-    WatchingHost watching;
+    ScriptedHost watching;
     Console screen(watching);
     screen.Set(AttrNormal);
     DataSet incomplete = data;
@@ -59,7 +59,7 @@ TEST_F(EndOfEntryCheckTest, EachMissingFieldGetsItsOffer) {
     watching.PushKey(KeyOfAscii('k'));
     DrawDataForm(screen, incomplete, "261222");
     EXPECT_THROW(EditDataSet(screen, incomplete, "261222"), ScriptExhausted);
-    const Moment& next = watching.atKeys.back();
+    const ShownScreen& next = watching.SeenAtKeyWaits().back();
     const std::string bottom = Cells(next.screen, 1, 25, 36);
     switch (offers[number - 1]) {
       case None:
@@ -88,7 +88,7 @@ TEST_F(EndOfEntryCheckTest, AMissingSkinEffectCoefficientShowsTheHintForFiveSeco
   Keys({KeyOfAscii('K')});
   EXPECT_FALSE(Edit());
   ASSERT_EQ(host.Delays(), (std::vector<int>{1200, 5000}));
-  const Moment& hint = host.atDelays[1];
+  const ShownScreen& hint = host.SeenAtDelays()[1];
   EXPECT_EQ(hint.shape, CursorShape::Hidden);
   EXPECT_EQ(PictureRows(TextPicture(hint.screen), 23, 25), Picture(R"(
 │╔════════════════════════════════════════════════════════════════════════════╗╡
@@ -111,7 +111,7 @@ TEST_F(EndOfEntryCheckTest, DimensionsOutOfOrderShowTheRangesScreenAndPointAtH3)
   Keys({KeyOfAscii('K')});
   EXPECT_FALSE(Edit());
   EXPECT_EQ(host.Delays(), std::vector<int>{1200});
-  EXPECT_EQ(BottomLine(host.atDelays[0]), "╘ Dane poza zakresem ! ═════════════");
+  EXPECT_EQ(BottomLine(host.SeenAtDelays()[0]), "╘ Dane poza zakresem ! ═════════════");
   EXPECT_EQ(Row(1), "               Zakresy danych akceptowane przez program KALIDROX.");
   EXPECT_EQ(Waiting().shape, CursorShape::Hidden);
   Keys({KeyOfAscii('K'), keys::kDown});
@@ -127,10 +127,10 @@ TEST_F(EndOfEntryCheckTest, MissingAndOutOfRangeShowBothMessagesTheOfferAndTheRa
   Keys({KeyOfAscii('K'), KeyOfAscii('n'), KeyOfAscii('x')});
   EXPECT_FALSE(Edit());
   ASSERT_EQ(host.Delays(), (std::vector<int>{1200, 1200}));
-  EXPECT_EQ(BottomLine(host.atDelays[0]), "╘ Dane poza zakresem ! ═════════════");
-  EXPECT_EQ(BottomLine(host.atDelays[1]), "╘   Brakuje danych !   ═════════════");
-  EXPECT_EQ(BottomLine(host.atKeys[1]), "╘ Tablica danych ?..(T/N) ══════════");
-  EXPECT_EQ(ScreenRowText(host.atKeys[2].screen, 1),
+  EXPECT_EQ(BottomLine(host.SeenAtDelays()[0]), "╘ Dane poza zakresem ! ═════════════");
+  EXPECT_EQ(BottomLine(host.SeenAtDelays()[1]), "╘   Brakuje danych !   ═════════════");
+  EXPECT_EQ(BottomLine(host.SeenAtKeyWaits()[1]), "╘ Tablica danych ?..(T/N) ══════════");
+  EXPECT_EQ(ScreenRowText(host.SeenAtKeyWaits()[2].screen, 1),
             "               Zakresy danych akceptowane przez program KALIDROX.");
   EXPECT_TRUE(AtPlace(Waiting(), field::pB));
   EXPECT_EQ(host.Bells().size(), 2u);
@@ -142,10 +142,10 @@ TEST_F(EndOfEntryCheckTest, TheMaterialTableOfferTakenShowsTheTableThenTheCursor
   Keys({KeyOfAscii('K'), KeyOfAscii('t')});
   host.PushKeyAfterPolls(KeyOfAscii('x'), 1);
   EXPECT_FALSE(Edit());
-  EXPECT_EQ(ScreenRowText(host.atKeys[2].screen, 6), "Cu  Miedź");
+  EXPECT_EQ(ScreenRowText(host.SeenAtKeyWaits()[2].screen, 6), "Cu  Miedź");
   EXPECT_TRUE(AtPlace(Waiting(), field::pA));
   EXPECT_EQ(Waiting().shape, CursorShape::Block);
-  EXPECT_EQ(Cells(Waiting().screen, 1, 25, 36), Cells(host.atKeys[0].screen, 1, 25, 36));
+  EXPECT_EQ(Cells(Waiting().screen, 1, 25, 36), Cells(host.SeenAtKeyWaits()[0].screen, 1, 25, 36));
 }
 
 TEST_F(EndOfEntryCheckTest, WithoutTheTableFileTheEditorGoesOnAsAfterNo) {
@@ -153,10 +153,10 @@ TEST_F(EndOfEntryCheckTest, WithoutTheTableFileTheEditorGoesOnAsAfterNo) {
   Keys({KeyOfAscii('K'), KeyOfAscii('T')});
   EXPECT_FALSE(Edit());
   EXPECT_EQ(host.Delays(), (std::vector<int>{1200, 1500}));
-  EXPECT_EQ(BottomLine(host.atDelays[1]), "╘ Brak pliku KALIDROX.TAB ══════════");
+  EXPECT_EQ(BottomLine(host.SeenAtDelays()[1]), "╘ Brak pliku KALIDROX.TAB ══════════");
   EXPECT_EQ(host.Bells().size(), 2u);
   EXPECT_TRUE(AtPlace(Waiting(), field::aB));
-  EXPECT_EQ(Cells(Waiting().screen, 1, 25, 36), Cells(host.atKeys[0].screen, 1, 25, 36));
+  EXPECT_EQ(Cells(Waiting().screen, 1, 25, 36), Cells(host.SeenAtKeyWaits()[0].screen, 1, 25, 36));
 }
 
 TEST_F(EndOfEntryCheckTest, TheEmissivityOfferTakenShowsTheTableThenTheCursorOnTheField) {
@@ -164,7 +164,7 @@ TEST_F(EndOfEntryCheckTest, TheEmissivityOfferTakenShowsTheTableThenTheCursorOnT
   Keys({KeyOfAscii('K'), KeyOfAscii('T')});
   host.PushKeyAfterPolls(KeyOfAscii('x'), 1);
   EXPECT_FALSE(Edit());
-  EXPECT_EQ(ScreenRowText(host.atKeys[2].screen, 5),
+  EXPECT_EQ(ScreenRowText(host.SeenAtKeyWaits()[2].screen, 5),
             "          │ Metal │    Uwagi   │ Wsp. emisyjn. │ Temperatura [K] │");
   EXPECT_TRUE(AtPlace(Waiting(), field::eB));
   EXPECT_EQ(Waiting().shape, CursorShape::Block);

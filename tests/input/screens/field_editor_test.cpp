@@ -35,14 +35,14 @@ TEST_F(FieldEditorTest, ArrowsMoveTheCursorByScanCodeAndLettersDoNot) {
       {{keys::kHome, keys::kPageDown, keys::FunctionKey(1), keys::kEnter}, 1},
   };
   for (const Case& c : cases) {
-    WatchingHost watching;
+    ScriptedHost watching;
     Console screen(watching);
     screen.Set(AttrNormal);
     DataSet fresh = MakeDataSet();
     for (Key key : c.keys) watching.PushKey(key);
     DrawDataForm(screen, fresh, "261222");
     EXPECT_THROW(EditDataSet(screen, fresh, "261222"), ScriptExhausted);
-    const Moment& last = watching.atKeys.back();
+    const ShownScreen& last = watching.SeenAtKeyWaits().back();
     EXPECT_TRUE(AtPlace(last, c.place)) << c.place << " at " << last.column << "," << last.row;
   }
 }
@@ -59,7 +59,7 @@ TEST_F(FieldEditorTest, TypingShowsTheBannerAndTheLineCursorThenStoresTheEntry) 
   Type("0.05");
   Keys({keys::kEnter});
   EXPECT_FALSE(Edit());
-  const Moment& typing = host.atKeys[5];  // waiting for the ENTER
+  const ShownScreen& typing = host.SeenAtKeyWaits()[5];  // waiting for the ENTER
   EXPECT_EQ(Cells(typing.screen, 23, 2, 16), "0.05            ");
   EXPECT_EQ(typing.column, 27);
   EXPECT_EQ(typing.shape, CursorShape::Line);
@@ -76,7 +76,7 @@ TEST_F(FieldEditorTest, AnAcceptedEntryIsCarriedOverAndTheCursorMovesOn) {
   EXPECT_EQ(data.Field(field::dA).text, "0.05");
   EXPECT_EQ(data.Field(field::dB).text, "0.05");
   EXPECT_EQ(data.Field(field::dC).text, "0.05");
-  const Moment& after = Waiting();
+  const ShownScreen& after = Waiting();
   EXPECT_EQ(Cells(after.screen, 23, 11, 4), "0.05");
   EXPECT_EQ(Cells(after.screen, 23, 19, 4), "0.05");
   EXPECT_TRUE(AtPlace(after, 2));
@@ -97,7 +97,7 @@ TEST_F(FieldEditorTest, CarryOverLeavesEntriesThatHoldAText) {
       {8, "0.07", {field::dB}},  // element B carries nothing
   };
   for (const Case& c : cases) {
-    WatchingHost watching;
+    ScriptedHost watching;
     Console screen(watching);
     screen.Set(AttrNormal);
     DataSet fresh = MakeDataSet();
@@ -132,8 +132,8 @@ TEST_F(FieldEditorTest, ARefusedEntryIsReportedAndEmptiedAndTheCursorStays) {
   EXPECT_EQ(data.Field(field::dB).text, "") << "nothing to carry over";
   EXPECT_TRUE(AtPlace(Waiting(), 1));
   EXPECT_EQ(host.Delays(), (std::vector<int>{1200, 1200, 1200}));
-  ASSERT_EQ(host.atDelays.size(), 3u);
-  const Moment& message = host.atDelays[0];
+  ASSERT_EQ(host.SeenAtDelays().size(), 3u);
+  const ShownScreen& message = host.SeenAtDelays()[0];
   EXPECT_EQ(Cells(message.screen, 1, 25, 22), "╘ Mylny wpis danej ! ═");
   EXPECT_EQ(message.shape, CursorShape::Hidden);
   for (int column = 2; column <= 21; ++column) {
@@ -149,7 +149,7 @@ TEST_F(FieldEditorTest, ARefusedEntryIsReportedAndEmptiedAndTheCursorStays) {
 TEST_F(FieldEditorTest, AControlKeyRingsAndStartsTheEntryAgain) {
   for (Key wipe : {keys::kBackspace, keys::kTab, keys::kEsc, keys::kLeft, keys::FunctionKey(1),
                    Key{0x86, 0}, Key{127, 14}, Key{255, 0}}) {
-    WatchingHost watching;
+    ScriptedHost watching;
     Console screen(watching);
     screen.Set(AttrNormal);
     DataSet fresh = MakeDataSet();
@@ -158,7 +158,7 @@ TEST_F(FieldEditorTest, AControlKeyRingsAndStartsTheEntryAgain) {
     watching.PushKey(wipe);
     DrawDataForm(screen, fresh, "261222");
     EXPECT_THROW(EditDataSet(screen, fresh, "261222"), ScriptExhausted);
-    const Moment& wiped = watching.atKeys.back();
+    const ShownScreen& wiped = watching.SeenAtKeyWaits().back();
     EXPECT_EQ(watching.Bells().size(), 1u) << int{wipe.character} << "," << int{wipe.scan};
     EXPECT_EQ(Cells(wiped.screen, 23, 2, 16), std::string(16, ' '));
     EXPECT_EQ(wiped.column, 23);
@@ -203,8 +203,8 @@ TEST_F(FieldEditorTest, TheKeyThatEndsAnEntryDoesNotReachTheNavigation) {
 TEST_F(FieldEditorTest, DAtTheSwitchIsIgnored) {
   Keys({keys::kUp, KeyOfAscii('D'), KeyOfAscii('7'), KeyOfAscii('d')});
   EXPECT_FALSE(Edit());
-  const Moment& after = Waiting();
-  EXPECT_EQ(after.screen, host.atKeys[1].screen);
+  const ShownScreen& after = Waiting();
+  EXPECT_EQ(after.screen, host.SeenAtKeyWaits()[1].screen);
   EXPECT_TRUE(AtPlace(after, 28));
   EXPECT_EQ(after.shape, CursorShape::Block);
   EXPECT_TRUE(host.Bells().empty());
@@ -246,12 +246,12 @@ TEST_F(FieldEditorTest, AfterTheHelpTheFormIsBackWithTheCursorOnItsPlace) {
 TEST_F(FieldEditorTest, EscThenNoErasesTheQuestionAndGoesOnEditing) {
   Keys({keys::kDown, keys::kEsc});
   EXPECT_FALSE(Edit());
-  const Moment& asking = Waiting();
+  const ShownScreen& asking = Waiting();
   EXPECT_EQ(Cells(asking.screen, 1, 25, 37), "╘ Koniec programu KALIDROX ?..(T/N) ═");
   EXPECT_EQ(asking.shape, CursorShape::Hidden);
   Keys({keys::kDown, keys::kEsc, KeyOfAscii('x'), keys::kEnter, keys::kUp, KeyOfAscii('n')});
   EXPECT_FALSE(Edit());
-  EXPECT_EQ(Cells(Waiting().screen, 1, 25, 80), Cells(host.atKeys[0].screen, 1, 25, 80));
+  EXPECT_EQ(Cells(Waiting().screen, 1, 25, 80), Cells(host.SeenAtKeyWaits()[0].screen, 1, 25, 80));
   EXPECT_TRUE(AtPlace(Waiting(), 2));
   EXPECT_EQ(Waiting().shape, CursorShape::Block);
 }

@@ -52,7 +52,7 @@ class MaterialTableTest : public EditorTest {
 TEST_F(MaterialTableTest, WithoutTheFileTheMessageStandsOnTheFormThenTheFormIsRedrawn) {
   EXPECT_TRUE(Show());
   EXPECT_EQ(host.Delays(), std::vector<int>{1500});
-  const Moment& message = host.atDelays[0];
+  const ShownScreen& message = host.SeenAtDelays()[0];
   EXPECT_TRUE(ShowsTheForm(message.screen));
   EXPECT_EQ(Cells(message.screen, 1, 25, 27), "╘ Brak pliku KALIDROX.TAB ═");
   EXPECT_EQ(message.shape, CursorShape::Hidden);
@@ -63,15 +63,15 @@ TEST_F(MaterialTableTest, WithoutTheFileTheMessageStandsOnTheFormThenTheFormIsRe
 
 TEST_F(MaterialTableTest, AHeadingAloneShowsNoPageAndAsksForAKeyOverTheForm) {
   for (const std::string& contents : {kHeading, std::string("one\r\ntwo\r\n"), std::string()}) {
-    WatchingHost watching;
+    ScriptedHost watching;
     Console screen(watching);
     screen.Set(AttrNormal);
     DrawDataForm(screen, data, "261222");
     watching.PutFile("KALIDROX.TAB", contents);
     watching.PushKeyAfterPolls(KeyOfAscii('x'), 1);
     ShowMaterialTable(screen, data, "261222");
-    ASSERT_EQ(watching.atKeys.size(), 1u);
-    const Moment& prompt = watching.atKeys[0];
+    ASSERT_EQ(watching.SeenAtKeyWaits().size(), 1u);
+    const ShownScreen& prompt = watching.SeenAtKeyWaits()[0];
     EXPECT_TRUE(ShowsTheForm(prompt.screen));
     EXPECT_EQ(Cells(prompt.screen, 1, 25, 30), "╘ Powrót - dowolny klawisz...═");
     EXPECT_EQ(prompt.screen.At(2, 25).attribute, AttrInverse);
@@ -86,8 +86,8 @@ TEST_F(MaterialTableTest, EighteenLinesAreOnePageWithTwoPrompts) {
   host.PushKey(KeyOfAscii('x'));
   host.PushKeyAfterPolls(KeyOfAscii('y'), 1);
   EXPECT_TRUE(Show());
-  ASSERT_EQ(host.atKeys.size(), 2u);
-  EXPECT_EQ(TextPicture(host.atKeys[0].screen), Picture(R"(
+  ASSERT_EQ(host.SeenAtKeyWaits().size(), 2u);
+  EXPECT_EQ(TextPicture(host.SeenAtKeyWaits()[0].screen), Picture(R"(
 ================================================================================
 | Metale/spieki  |  Rezystywn.   | Wsp.temp.rez. | Przewod.ciep.| Tward.Brinel.|
 |     stopy      | x0.000 000 01 |     x0.001    |              | x100 000 000 |
@@ -114,7 +114,7 @@ line 18.........................................................................
 
  Cd.- dowolny klawisz...
 )"));
-  EXPECT_EQ(AttributePicture(host.atKeys[0].screen), Picture(R"(
+  EXPECT_EQ(AttributePicture(host.SeenAtKeyWaits()[0].screen), Picture(R"(
 n
 n
 n
@@ -141,9 +141,9 @@ n
 n
 nkkkkkkkkkkkkkkkkkkkkkkk
 )"));
-  EXPECT_EQ(host.atKeys[0].shape, CursorShape::Hidden);
-  EXPECT_EQ(Cells(host.atKeys[1].screen, 1, 25, 30), "  Powrót - dowolny klawisz... ");
-  EXPECT_EQ(ScreenRowText(host.atKeys[1].screen, 23).substr(0, 7), "line 18");
+  EXPECT_EQ(host.SeenAtKeyWaits()[0].shape, CursorShape::Hidden);
+  EXPECT_EQ(Cells(host.SeenAtKeyWaits()[1].screen, 1, 25, 30), "  Powrót - dowolny klawisz... ");
+  EXPECT_EQ(ScreenRowText(host.SeenAtKeyWaits()[1].screen, 23).substr(0, 7), "line 18");
   EXPECT_TRUE(ShowsTheForm(console.Screen()));
   EXPECT_EQ(host.FileOpenings(), 1);
 }
@@ -153,15 +153,15 @@ TEST_F(MaterialTableTest, NineteenLinesAreTwoPagesAndTheTableIsOfferedAgain) {
   host.PushKeys({KeyOfAscii('x'), KeyOfAscii('a'), KeyOfAscii('T'), keys::kDown});
   host.PushKeys({KeyOfAscii('z'), keys::kEnter, KeyOfAscii('n')});
   EXPECT_TRUE(Show());
-  ASSERT_EQ(host.atKeys.size(), 7u);
-  const Moment& question = host.atKeys[1];
+  ASSERT_EQ(host.SeenAtKeyWaits().size(), 7u);
+  const ShownScreen& question = host.SeenAtKeyWaits()[1];
   EXPECT_EQ(ScreenRowText(question.screen, 6).substr(0, 7), "line 19");
   EXPECT_EQ(ScreenRowText(question.screen, 7), "");
   EXPECT_EQ(Cells(question.screen, 1, 25, 32), "  Powtórzenie tablicy ?..(T/N)  ");
   // T: both pages again, and the question; other keys do not answer it.
   EXPECT_EQ(host.FileOpenings(), 2);
-  EXPECT_EQ(ScreenRowText(host.atKeys[3].screen, 6).substr(0, 7), "line 1.");
-  EXPECT_EQ(Cells(host.atKeys[4].screen, 1, 25, 32), "  Powtórzenie tablicy ?..(T/N)  ");
+  EXPECT_EQ(ScreenRowText(host.SeenAtKeyWaits()[3].screen, 6).substr(0, 7), "line 1.");
+  EXPECT_EQ(Cells(host.SeenAtKeyWaits()[4].screen, 1, 25, 32), "  Powtórzenie tablicy ?..(T/N)  ");
   EXPECT_TRUE(ShowsTheForm(console.Screen()));
   EXPECT_EQ(host.OpenFiles(), 0);
 }
@@ -172,7 +172,7 @@ TEST_F(MaterialTableTest, KeysPressedInAdvanceAreThrownAwayOnlyBeforeTheReturnPr
   host.PushKeyAfterPolls(KeyOfAscii('4'), 1);
   EXPECT_TRUE(Show());
   EXPECT_EQ(host.KeysLeft(), 0u);
-  ASSERT_EQ(host.atKeys.size(), 4u) << "1 at the page prompt, 2 and 3 thrown away, then 4";
+  ASSERT_EQ(host.SeenAtKeyWaits().size(), 4u) << "1 at the page prompt, 2 and 3 thrown away, then 4";
 }
 
 TEST_F(MaterialTableTest, LinesAreShownAsTheFileHasThemUpToItsCtrlZ) {
@@ -184,7 +184,7 @@ TEST_F(MaterialTableTest, LinesAreShownAsTheFileHasThemUpToItsCtrlZ) {
   host.PutFile("KALIDROX.TAB", file);
   host.PushKeyAfterPolls(KeyOfAscii('x'), 1);
   EXPECT_TRUE(Show());
-  const Moment& page = host.atKeys[0];
+  const ShownScreen& page = host.SeenAtKeyWaits()[0];
   // Lines are written one after another: a short one leaves the next on
   // its row, a long one runs on over the rows after it.
   EXPECT_EQ(ScreenRowText(page.screen, 6), "LF line" + std::string(73, 'x'));
@@ -200,7 +200,7 @@ TEST_F(MaterialTableTest, AReadErrorStopsTheDisplayWithItsMessage) {
   host.PushKey(KeyOfAscii('x'));
   EXPECT_TRUE(Show());
   EXPECT_EQ(host.Delays(), std::vector<int>{1500});
-  const Moment& message = host.atDelays[0];
+  const ShownScreen& message = host.SeenAtDelays()[0];
   EXPECT_EQ(Cells(message.screen, 1, 25, 29), "  Błąd odczytu KALIDROX.TAB  ");
   EXPECT_EQ(ScreenRowText(message.screen, 6).substr(0, 7), "line 19") << "the second page";
   EXPECT_EQ(host.Bells().size(), 1u);

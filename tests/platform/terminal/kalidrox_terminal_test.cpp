@@ -12,6 +12,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,8 +96,8 @@ ModelState RunModel(const std::vector<Stroke>& strokes, std::size_t count, bool 
   } catch (const ScriptExhausted&) {
   }
   state.screen = host.LastShown().screen;
-  state.cursorColumn = host.LastShown().cursorColumn;
-  state.cursorRow = host.LastShown().cursorRow;
+  state.cursorColumn = host.LastShown().column;
+  state.cursorRow = host.LastShown().row;
   state.shape = host.CurrentCursorShape();
   state.bells = host.Bells().size();
   for (const ScreenBuffer& copy : host.Printed()) state.printed += ScreenText(copy) + '\f';
