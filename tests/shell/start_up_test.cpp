@@ -5,6 +5,7 @@
 #include "shell/console/end_program.h"
 #include "shell/main_cycle.h"
 #include "shell/format/run_date_stamp.h"
+#include "support/screen_picture.h"
 
 namespace kalidrox {
 namespace {
@@ -33,8 +34,39 @@ struct StartUpRun {
 
 TEST(StartUp, A1980DateIsWarnedAboutOnTheTopLine) {
   StartUpRun run({1980, 1, 1});
-  EXPECT_EQ(ScreenRowText(run.console.Screen(), 1), "W systemie jest wpisana nieaktualna data !");
-  EXPECT_EQ(run.console.Screen().At(1, 1).attribute, kStartupAttribute);
+  EXPECT_EQ(support::TextPicture(run.console.Screen()), support::Picture(R"(
+W systemie jest wpisana nieaktualna data !
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)"));
+  // All in the colour the console starts with.
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      ASSERT_EQ(run.console.Screen().At(column, row).attribute, kStartupAttribute);
+    }
+  }
   EXPECT_EQ(run.host.Bells(), std::vector<long long>{0});
   EXPECT_EQ(run.host.Delays(), std::vector<int>{1800});
   EXPECT_EQ(run.state.runDateStamp, "800101");

@@ -16,20 +16,70 @@
 namespace kalidrox {
 namespace {
 
-std::string DoubleLine(int cells) {
-  std::string line;
-  for (int i = 0; i < cells; ++i) line += "═";
-  return line;
-}
+using support::AttributePicture;
+using support::Picture;
+using support::TextPicture;
 
-// Columns 1-42 frame line, 43-68 the bar, 69-80 frame line.
-const std::string kBottomLineWithBar =
-    DoubleLine(42) + "╡ Dane Licz Pisz Koniec ╞" + DoubleLine(13);
+// The screen the menu sits on: a marker and a double bottom frame line,
+// with the bar on it in columns 43-68.
+const std::string kMenuText = Picture(R"(
+marker
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+══════════════════════════════════════════╡ Dane Licz Pisz Koniec ╞═════════════
+)");
+const std::string kMenuAttributes = Picture(R"(
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+n
+nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnKnnnnKnnnnKnnnnK
+)");
 
 class WorkMenuTest : public ::testing::Test {
  protected:
   WorkMenuTest() {
-    // The screen the menu sits on: a marker and a double bottom frame line.
     console.SetWindow(1, 1, kScreenColumns, kScreenRows);
     console.Set(AttrNormal);
     console.ClearWindow();
@@ -44,8 +94,6 @@ class WorkMenuTest : public ::testing::Test {
   // Runs the menu until it returns (the return to the start was confirmed).
   void RunUntilReturn() { EXPECT_NO_THROW(WorkMenu(state)); }
 
-  std::string Row(int row) const { return ScreenRowText(console.Screen(), row); }
-
   ScriptedHost host;
   Console console{host};
   ProgramState state{console};
@@ -53,20 +101,15 @@ class WorkMenuTest : public ::testing::Test {
 
 TEST_F(WorkMenuTest, TheBarSitsOnTheBottomLineWithBlinkingKeyLetters) {
   RunUntilIdle();
-  EXPECT_EQ(Row(25), kBottomLineWithBar);
-  for (int column = 43; column <= 68; ++column) {
-    const bool keyLetter = column == 45 || column == 50 || column == 55 || column == 60;
-    EXPECT_EQ(console.Screen().At(column, 25).attribute, keyLetter ? AttrBrightBlink : AttrNormal)
-        << column;
-  }
+  EXPECT_EQ(TextPicture(console.Screen()), kMenuText);
+  EXPECT_EQ(AttributePicture(console.Screen()), kMenuAttributes);
   EXPECT_EQ(host.CurrentCursorShape(), CursorShape::Hidden);
 }
 
 TEST_F(WorkMenuTest, OtherKeysAreIgnored) {
   host.PushKeys({KeyOfAscii('x'), KeyOfAscii('1'), keys::kEnter, keys::kEsc, keys::kUp});
   RunUntilIdle();
-  EXPECT_EQ(Row(1), "marker");
-  EXPECT_EQ(Row(25), kBottomLineWithBar);
+  EXPECT_EQ(TextPicture(console.Screen()), kMenuText);
   EXPECT_TRUE(host.Printed().empty());
 }
 
@@ -77,10 +120,36 @@ TEST_F(WorkMenuTest, PrintingShowsAnUnbrokenLineOnTheCopyAndRedrawsTheBar) {
   RunUntilIdle();
   ASSERT_EQ(host.Printed().size(), 3u);
   for (const ScreenBuffer& copy : host.Printed()) {
-    EXPECT_EQ(ScreenRowText(copy, 25), DoubleLine(80));
-    EXPECT_EQ(ScreenRowText(copy, 1), "marker");
+    EXPECT_EQ(TextPicture(copy), Picture(R"(
+marker
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+════════════════════════════════════════════════════════════════════════════════
+)"));
   }
-  EXPECT_EQ(Row(25), kBottomLineWithBar);
+  EXPECT_EQ(TextPicture(console.Screen()), kMenuText);
+  EXPECT_EQ(AttributePicture(console.Screen()), kMenuAttributes);
 }
 
 TEST_F(WorkMenuTest, ReturnPromptAnsweredNoRestoresTheLine) {
@@ -88,19 +157,20 @@ TEST_F(WorkMenuTest, ReturnPromptAnsweredNoRestoresTheLine) {
     host.PushKey(key);
   }
   RunUntilIdle();
-  EXPECT_EQ(Row(25), kBottomLineWithBar);
-  EXPECT_EQ(Row(1), "marker");
+  EXPECT_EQ(TextPicture(console.Screen()), kMenuText);
+  EXPECT_EQ(AttributePicture(console.Screen()), kMenuAttributes);
   EXPECT_EQ(host.Bells().size(), 1u);
 }
 
 TEST_F(WorkMenuTest, ReturnPromptWaitsInInverseUntilAnswered) {
   host.PushKey(KeyOfAscii('K'));
   RunUntilIdle();
-  EXPECT_EQ(Row(25).rfind("═ Powrót na start ?..(T/N) ═", 0), 0u);
-  for (int column = 2; column <= 27; ++column) {
-    EXPECT_EQ(console.Screen().At(column, 25).attribute, AttrInverse) << column;
-  }
-  EXPECT_EQ(console.Screen().At(28, 25).attribute, AttrNormal);
+  EXPECT_EQ(TextPicture(console.Screen(), 1, 25, 80, 25), Picture(R"(
+═ Powrót na start ?..(T/N) ═══════════════╡ Dane Licz Pisz Koniec ╞═════════════
+)"));
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 25, 80, 25), Picture(R"(
+niiiiiiiiiiiiiiiiiiiiiiiiiinnnnnnnnnnnnnnnnnKnnnnKnnnnKnnnnK
+)"));
 }
 
 TEST_F(WorkMenuTest, ReturnPromptAcceptsBothCasesOfYes) {
@@ -134,7 +204,7 @@ TEST_F(WorkMenuTest, TheConfigurationStaysUnderTheMenuAndIsOnThePrintedCopy) {
   RunUntilIdle();
 
   // A wide A, a narrow B and C between them, with the contact.
-  const std::string picture = support::Picture(R"(
+  const std::string picture = Picture(R"(
 ╓────────────┤ │ ├────────────╖
 ║┌───────────│ │ │───────────┐║
 ║│           │ ∙ │           │║
@@ -150,10 +220,11 @@ TEST_F(WorkMenuTest, TheConfigurationStaysUnderTheMenuAndIsOnThePrintedCopy) {
 ╙────────────┤ │ ├────────────╜
 )");
   ASSERT_EQ(host.Printed().size(), 1u);
-  EXPECT_EQ(support::TextPicture(host.Printed()[0], 46, 2, 76, 14), picture);
-  EXPECT_EQ(support::TextPicture(console.Screen(), 46, 2, 76, 14), picture);
-  EXPECT_EQ(Row(25),
-            "╘═════════════════════════════════════╛  ╘╡ Dane Licz Pisz Koniec ╞═╧══════════╛");
+  EXPECT_EQ(TextPicture(host.Printed()[0], 46, 2, 76, 14), picture);
+  EXPECT_EQ(TextPicture(console.Screen(), 46, 2, 76, 14), picture);
+  EXPECT_EQ(TextPicture(console.Screen(), 1, 25, 80, 25), Picture(R"(
+╘═════════════════════════════════════╛  ╘╡ Dane Licz Pisz Koniec ╞═╧══════════╛
+)"));
 }
 
 TEST(WorkMenuData, GoesBackToTheFormWithTheTextsKeptAndTheCursorAtPlaceOne) {
@@ -176,8 +247,9 @@ TEST(WorkMenuData, GoesBackToTheFormWithTheTextsKeptAndTheCursorAtPlaceOne) {
     EXPECT_NE(row2.find("dA=0.05"), std::string::npos) << row2;
     EXPECT_EQ(seen[2].row, 3) << "the editor took the keys";
     EXPECT_EQ(state.data.Field(field::h1).text, "0.04");
-    EXPECT_NE(ScreenRowText(console.Screen(), 25).find("╡ Dane Licz Pisz Koniec ╞"),
-              std::string::npos);
+    EXPECT_EQ(TextPicture(console.Screen(), 1, 25, 80, 25), Picture(R"(
+╘═════════════════════════════════════╛  ╘╡ Dane Licz Pisz Koniec ╞═╧══════════╛
+)"));
   }
 }
 
@@ -187,8 +259,13 @@ TEST_F(WorkMenuTest, ComputeFillsTheResultsAndComesBackToTheMenu) {
   RunUntilIdle();
   EXPECT_EQ(RealToText(state.results.centreTemperature, 7, 2), " 363.82");
   EXPECT_EQ(RealToText(state.results.contactTemperature, 7, 2), " 363.89");
-  EXPECT_EQ(Row(25).find("╡ Dane Licz Pisz Koniec ╞"), Row(25).rfind("╡ Dane"));
-  EXPECT_NE(Row(25).find("╡ Dane Licz Pisz Koniec ╞"), std::string::npos);
+  // The menu on the bottom line of the results screen.
+  EXPECT_EQ(TextPicture(console.Screen(), 1, 25, 80, 25), Picture(R"(
+╘═════════════════════════════════════════╡ Dane Licz Pisz Koniec ╞═╧══════════╛
+)"));
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 25, 80, 25), Picture(R"(
+nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnKnnnnKnnnnKnnnnK
+)"));
 }
 
 TEST_F(WorkMenuTest, AComputationOutOfRangeShowsNoResultsAndKeepsTheData) {
@@ -200,8 +277,14 @@ TEST_F(WorkMenuTest, AComputationOutOfRangeShowsNoResultsAndKeepsTheData) {
   EXPECT_EQ(state.results.centreTemperature, 123);
   EXPECT_EQ(state.data.Field(field::dA).text, "0.05");
   EXPECT_EQ(host.Delays(), std::vector<int>{1200});
-  EXPECT_EQ(Row(25).rfind("╘═════", 0), 0u) << "the message is gone again";
-  EXPECT_NE(Row(25).find("╡ Dane Licz Pisz Koniec ╞"), std::string::npos);
+  // The message is gone again: the menu on the computation screen.
+  EXPECT_EQ(TextPicture(console.Screen(), 1, 24, 80, 25), Picture(R"(
+│ Zaczekaj ...                                                      │          │
+╘═════════════════════════════════════════╡ Dane Licz Pisz Koniec ╞═╧══════════╛
+)"));
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 25, 80, 25), Picture(R"(
+nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnKnnnnKnnnnKnnnnK
+)"));
 }
 
 TEST_F(WorkMenuTest, EscThenYesDuringTheComputationEndsTheProgram) {
@@ -214,7 +297,7 @@ TEST_F(WorkMenuTest, EscThenYesDuringTheComputationEndsTheProgram) {
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitCode, 0);
   }
-  EXPECT_EQ(ScreenText(console.Screen()), std::string(25, '\n'));
+  EXPECT_EQ(TextPicture(console.Screen()), std::string(25, '\n')) << "a blank screen";
 }
 
 }  // namespace

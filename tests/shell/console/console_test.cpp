@@ -5,14 +5,24 @@
 #include "platform/pc_keyboard.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
+#include "support/screen_picture.h"
 
 namespace kalidrox {
 namespace {
+
+using support::AttributePicture;
+using support::Picture;
+using support::TextPicture;
 
 class ConsoleTest : public ::testing::Test {
  protected:
   std::string Row(int row) const { return ScreenRowText(console.Screen(), row); }
   const Cell& At(int column, int row) const { return console.Screen().At(column, row); }
+  // The whole screen in AttrNormal, as the screens of the program find it.
+  void ClearInNormal() {
+    console.Set(AttrNormal);
+    console.ClearWindow();
+  }
 
   ScriptedHost host;
   Console console{host};
@@ -112,14 +122,30 @@ TEST_F(ConsoleTest, FortyCharactersInTheStatusRowWindowLeaveItBlank) {
 }
 
 TEST_F(ConsoleTest, ScrollingASubWindowMovesOnlyItsCells) {
+  ClearInNormal();
   console.Write("outside"_pc);
   console.SetWindow(10, 5, 12, 6);
   console.Set(AttrBright);
   console.Write("abcdefg"_pc);
-  EXPECT_EQ(ScreenRowText(console.Screen(), 5), "         def");
-  EXPECT_EQ(ScreenRowText(console.Screen(), 6), "         g");
-  EXPECT_EQ(At(12, 6), (Cell{' ', AttrBright}));
-  EXPECT_EQ(Row(1), "outside");
+  // The line scrolled in takes the attribute in force.
+  EXPECT_EQ(TextPicture(console.Screen(), 1, 1, 80, 7), Picture(R"(
+outside
+
+
+
+         def
+         g
+
+)"));
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 1, 80, 7), Picture(R"(
+n
+n
+n
+n
+nnnnnnnnnbbb
+nnnnnnnnnbbb
+n
+)"));
 }
 
 TEST_F(ConsoleTest, WriteCellInPlaceNeitherMovesNorScrolls) {
@@ -154,22 +180,31 @@ TEST_F(ConsoleTest, CtrlBreakReadsAsThree) {
 
 TEST_F(ConsoleTest, AnyKeyPromptLeavesACursorKeysScanCodePending) {
   host.PushKey(keys::kPageDown);
-  console.Set(AttrNormal);
+  ClearInNormal();
   AnyKeyPrompt(console);
-  EXPECT_EQ(Row(1), "Cd.- dowolny klawisz...");
-  EXPECT_EQ(At(1, 1).attribute, AttrBlink);
+  EXPECT_EQ(TextPicture(console.Screen(), 1, 1, 80, 1), Picture(R"(
+Cd.- dowolny klawisz...
+)"));
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 1, 80, 1), Picture(R"(
+kkkkkkkkkkkkkkkkkkkkkkk
+)"));
   EXPECT_EQ(console.TextAttr(), AttrNormal);
   EXPECT_EQ(console.ReadKeyChar(), 81);
 }
 
 TEST_F(ConsoleTest, StatusBarFillsTheBottomRowWithoutScrolling) {
+  ClearInNormal();
   console.MoveTo(1, 24);
   console.Write("above"_pc);
   StatusBar(console);
-  EXPECT_EQ(Row(24), "above");
-  EXPECT_EQ(Row(25), std::string(40, ' ') + " ╘╡ Dana    Pomoc  Koniec ╞═╧══════════╛");
-  for (int column : {45, 53, 60}) EXPECT_EQ(At(column, 25).attribute, AttrBrightBlink);
-  for (int column : {41, 44, 46, 52, 54, 61, 79, 80}) EXPECT_EQ(At(column, 25).attribute, 2);
+  EXPECT_EQ(TextPicture(console.Screen(), 1, 24, 80, 25), Picture(R"(
+above
+                                         ╘╡ Dana    Pomoc  Koniec ╞═╧══════════╛
+)"));
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 24, 80, 25), Picture(R"(
+n
+nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnKnnnnnnnKnnnnnnK
+)"));
 }
 
 TEST_F(ConsoleTest, WaitsShowTheScreenFirst) {
