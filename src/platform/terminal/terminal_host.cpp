@@ -237,12 +237,7 @@ void TerminalHost::AttendToSignals() {
 void TerminalHost::Suspend() {
   renderer_->RestoreCursor();
   endwin();
-  std::signal(SIGTSTP, SIG_DFL);
-  sigset_t tstp;
-  sigemptyset(&tstp);
-  sigaddset(&tstp, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
-  raise(SIGTSTP);
+  RaiseWithDefaultAction(SIGTSTP);
   // Here again when continued (at once, in an orphaned process group).
   InstallTerminalSignals();
 }
@@ -266,12 +261,7 @@ void TerminalHost::Resize() {
 
 void TerminalHost::EndBySignal(int signalNumber) {
   GiveBack();
-  std::signal(signalNumber, SIG_DFL);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, signalNumber);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(signalNumber);
+  RaiseWithDefaultAction(signalNumber);
   std::_Exit(128 + signalNumber);
 }
 

@@ -111,6 +111,15 @@ void RemoveTerminalSignals() {
   for (int signalNumber : {SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE}) Handle(signalNumber, SIG_DFL);
 }
 
+void RaiseWithDefaultAction(int signalNumber) {
+  Handle(signalNumber, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signalNumber);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signalNumber);
+}
+
 int SignalWakeFd() { return wakePipe[0]; }
 
 PendingSignals TakePendingSignals() {

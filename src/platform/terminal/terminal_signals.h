@@ -21,6 +21,10 @@ void InstallTerminalSignals();
 // Puts the default handlers back.
 void RemoveTerminalSignals();
 
+// Takes the signal's default action now: stops or ends the program, or
+// returns when that action is to ignore it.
+void RaiseWithDefaultAction(int signalNumber);
+
 // Readable whenever a signal has come; for poll.
 int SignalWakeFd();
 PendingSignals TakePendingSignals();
