@@ -4,7 +4,7 @@
 #include "input/screens/data_form.h"
 #include "input/screens/field_editor.h"
 #include "shell/console/end_program.h"
-#include "shell/format/run_date_stamp.h"
+#include "shell/start_up.h"
 #include "shell/title_screen.h"
 #include "shell/work_menu.h"
 
@@ -19,19 +19,6 @@ int RunKalidrox(Host& host) {
   } catch (const ProgramEnd& end) {
     return end.exitCode;
   }
-}
-
-void StartUp(ProgramState& state, const CalendarDate& today) {
-  Console& console = state.console;
-  console.SetWindow(1, 1, kScreenColumns, kScreenRows);
-  state.data.contact = ContactMode::TAK;
-  if (today.year == 1980) {
-    console.ClearWindow();
-    console.Bell();
-    console.Write("W systemie jest wpisana nieaktualna data !"_pc);
-    console.Delay(1800);
-  }
-  state.runDateStamp = RunDateStamp(today);
 }
 
 void MainCycle(ProgramState& state) {

@@ -9,9 +9,6 @@ namespace kalidrox {
 // prompt is confirmed. Returns the exit code.
 int RunKalidrox(Host& host);
 
-// Console set-up, the contact switch, the 1980 date warning and the run date stamp.
-void StartUp(ProgramState& state, const CalendarDate& today);
-
 // Title screen, reset, data stage and work menu, for ever.
 [[noreturn]] void MainCycle(ProgramState& state);
 

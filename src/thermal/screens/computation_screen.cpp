@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::uint8_t kEsc = 27;
 constexpr PcText kEndQuestion = " Koniec programu KALIDROX ?..(T/N) "_pc;
+constexpr PcText kFailureMessage = " Przekroczony zakres obliczeń ! "_pc;
+constexpr int kFailureMessageMs = 1200;
 // Bells written back to back sound as one on a terminal.
 constexpr int kBeepGapMs = 150;
 
@@ -76,6 +78,11 @@ void PollComputationKeyboard(Console& console, std::uint8_t& rememberedKey) {
   RestoreBottomLine(console, static_cast<int>(kEndQuestion.size()));
   console.MoveTo(column, row);
   rememberedKey = 0;
+}
+
+void ShowComputationFailure(Console& console) {
+  BottomMessage(console, kFailureMessage, kFailureMessageMs);
+  RestoreBottomLine(console, static_cast<int>(kFailureMessage.size()));
 }
 
 void ComputationScreen::ShowCentreTemperature(double centreTemperature) {

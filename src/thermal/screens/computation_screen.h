@@ -20,6 +20,11 @@ void DrawValueBox(Console& console);
 // to the caller and lives as long as the program.
 void PollComputationKeyboard(Console& console, std::uint8_t& rememberedKey);
 
+// " Przekroczony zakres obliczeń ! " on the bottom line for its time, then
+// the frame line again: the computation left the range of the real type or
+// did not settle.
+void ShowComputationFailure(Console& console);
+
 // The solver's reports shown on the computation screen.
 class ComputationScreen final : public ComputationObserver {
  public:
