@@ -3,24 +3,13 @@
 #include "results/chart_scale.h"
 #include "results/screens/write_real.h"
 #include "shell/console/date_box.h"
+#include "shell/console/titled_frame.h"
 
 namespace kalidrox {
 namespace {
 
 void DrawFrame(Console& console, std::string_view runDateStamp) {
-  console.WriteChar(U'╒'_pc);
-  console.WriteRepeated(U'═'_pc, 32);
-  console.Set(AttrInverse);
-  console.Write(" W Y N I K I "_pc);
-  console.Set(AttrNormal);
-  console.WriteRepeated(U'═'_pc, 33);
-  console.WriteChar(U'╕'_pc);
-  for (int row = 2; row <= 24; ++row) {
-    console.MoveTo(1, row);
-    console.WriteChar(U'│'_pc);
-    console.MoveTo(kScreenColumns, row);
-    console.WriteChar(U'│'_pc);
-  }
+  DrawTitledFrame(console, " W Y N I K I "_pc);
   console.MoveTo(1, 25);
   console.WriteChar(U'╘'_pc);
   console.WriteRepeated(U'═'_pc, 41);

@@ -3,6 +3,7 @@
 #include "shell/console/bottom_line.h"
 #include "shell/console/date_box.h"
 #include "shell/console/end_program.h"
+#include "shell/console/titled_frame.h"
 #include "shell/format/real_to_text.h"
 
 namespace kalidrox {
@@ -28,20 +29,7 @@ void DrawComputationScreen(Console& console, std::string_view runDateStamp) {
   console.SetWindow(1, 1, kScreenColumns, kScreenRows);
   console.ClearWindow();
 
-  console.MoveTo(1, 1);
-  console.WriteChar(U'╒'_pc);
-  console.WriteRepeated(U'═'_pc, 28);
-  console.Set(AttrInverse);
-  console.Write(" O B L I C Z E N I A "_pc);
-  console.Set(AttrNormal);
-  console.WriteRepeated(U'═'_pc, 29);
-  console.WriteChar(U'╕'_pc);
-  for (int row = 2; row <= 24; ++row) {
-    console.MoveTo(1, row);
-    console.WriteChar(U'│'_pc);
-    console.MoveTo(kScreenColumns, row);
-    console.WriteChar(U'│'_pc);
-  }
+  DrawTitledFrame(console, " O B L I C Z E N I A "_pc);
   console.MoveTo(1, 25);
   console.WriteChar(U'╘'_pc);
   console.WriteRepeated(U'═'_pc, 42);
