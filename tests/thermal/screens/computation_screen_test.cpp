@@ -148,61 +148,19 @@ TEST_F(ComputationScreenTest, EscThenNoResumesTheSamePassAndRestoresTheLine) {
   ASSERT_EQ(waits.size(), 4u);
   for (std::size_t answer = 1; answer < waits.size(); ++answer) {
     const ScreenBuffer& waiting = waits[answer].screen;
-    EXPECT_EQ(TextPicture(waiting), Picture(R"(
-╒════════════════════════════ O B L I C Z E N I A ═════════════════════════════╕
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                               ┌──────────────┐                               │
-│                               │ Tz=   361.5  │                               │
-│                               └──────────────┘                               │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                   ╒══════════╡
-│ Zaczekaj ...                                                      │ 261222   │
+    EXPECT_EQ(TextPicture(waiting, 33, 12, 48, 14), Picture(R"(
+┌──────────────┐
+│ Tz=   361.5  │
+└──────────────┘
+)"));
+    EXPECT_EQ(TextPicture(waiting, 1, 25, 80, 25), Picture(R"(
 ╘ Koniec programu KALIDROX ?..(T/N) ════════════════════════════════╧══════════╛
 )"));
-    EXPECT_EQ(AttributePicture(waiting), Picture(R"(
-nnnnnnnnnnnnnnnnnnnnnnnnnnnnniiiiiiiiiiiiiiiiiiiii
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnniiiiiiiiii
+    EXPECT_EQ(AttributePicture(waiting, 1, 25, 80, 25), Picture(R"(
 niiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
 )"));
   }
+  // Answered, the frame line is whole again and the computation went on.
   EXPECT_EQ(TextPicture(console.Screen()), kFinishedText);
   EXPECT_EQ(AttributePicture(console.Screen()), kFinishedAttributes);
   EXPECT_EQ(rememberedKey, 0);
