@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+
+#include "platform/utf8.h"
 
 namespace kalidrox {
 
@@ -9,7 +13,7 @@ namespace kalidrox {
 inline std::string PadRight(std::string text, std::size_t columns) {
   std::size_t shown = 0;
   for (char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++shown;
+    if (!IsUtf8Continuation(static_cast<std::uint8_t>(c))) ++shown;
   }
   if (shown < columns) text.append(columns - shown, ' ');
   return text;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/mazovia.h"
+#include "platform/utf8.h"
 
 namespace kalidrox {
 
@@ -28,32 +29,12 @@ class PcText {
   std::string_view bytes_;
 };
 
-namespace pc_text_detail {
-
-// Decodes one UTF-8 sequence at text[i]; advances i. nullopt when malformed.
-constexpr std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-               : (lead >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
-  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (next & 0x3F);
-  }
-  i += static_cast<std::size_t>(length);
-  return code;
-}
-
-}  // namespace pc_text_detail
-
 // UTF-8 to Mazovia bytes; nullopt when the text is malformed or has a
 // character outside the code page.
 constexpr std::optional<std::string> EncodeMazovia(std::string_view utf8) {
   std::string bytes;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto code = pc_text_detail::DecodeUtf8(utf8, i);
+    const auto code = DecodeUtf8(utf8, i);
     if (!code) return std::nullopt;
     const auto byte = UnicodeToMazovia(*code);
     if (!byte) return std::nullopt;

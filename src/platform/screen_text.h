@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/screen_buffer.h"
+#include "platform/utf8.h"
 
 namespace kalidrox {
 
@@ -11,8 +12,5 @@ std::string ScreenRowText(const ScreenBuffer& screen, int row);
 
 // The 25 rows as UTF-8 lines, each ended by a line feed.
 std::string ScreenText(const ScreenBuffer& screen);
-
-// Appends the UTF-8 encoding of a character.
-void AppendUtf8(std::string& out, char32_t code);
 
 }  // namespace kalidrox

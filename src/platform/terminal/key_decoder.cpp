@@ -4,6 +4,7 @@
 
 #include "platform/mazovia.h"
 #include "platform/pc_keyboard.h"
+#include "platform/utf8.h"
 #include "platform/terminal/key_sequences.h"
 
 namespace kalidrox {
@@ -124,10 +125,10 @@ void KeyDecoder::Ground(std::uint8_t byte) {
     Emit(KeyOfAscii(static_cast<char>(byte)));
   } else if (!charset_.utf8) {
     if (const auto key = MazoviaKey(charset_.highBytes[byte - 0x80])) Emit(*key);
-  } else if (byte >= 0xC2 && byte <= 0xF4) {
-    utf8Length_ = byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-    utf8Missing_ = utf8Length_ - 1;
-    codePoint_ = byte & (0x7F >> utf8Length_);
+  } else if (const int length = Utf8SequenceLength(byte); length > 1) {
+    utf8Length_ = length;
+    utf8Missing_ = length - 1;
+    codePoint_ = Utf8LeadBits(byte, length);
     state_ = State::Utf8;
   }
   // Other bytes cannot begin a UTF-8 character: dropped.
@@ -206,7 +207,7 @@ void KeyDecoder::FinishSequence(char final) {
 }
 
 void KeyDecoder::Utf8(std::uint8_t byte) {
-  if ((byte & 0xC0) != 0x80) {
+  if (!IsUtf8Continuation(byte)) {
     state_ = State::Ground;
     Ground(byte);
     return;
@@ -214,10 +215,7 @@ void KeyDecoder::Utf8(std::uint8_t byte) {
   codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
   if (--utf8Missing_ > 0) return;
   state_ = State::Ground;
-  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = codePoint_ >= kShortest[utf8Length_] && codePoint_ <= 0x10FFFF &&
-                     (codePoint_ < 0xD800 || codePoint_ > 0xDFFF);
-  if (!valid) return;
+  if (!IsWellFormedUtf8(codePoint_, utf8Length_)) return;
   if (const auto key = MazoviaKey(codePoint_)) Emit(*key);
 }
 
