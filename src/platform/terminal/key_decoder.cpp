@@ -23,16 +23,17 @@ Key ScanOnly(int scan) { return Key{0, static_cast<std::uint8_t>(scan)}; }
 // A control byte as the PC keyboard typed it.
 Key ControlKey(std::uint8_t byte) {
   switch (byte) {
-    case 0x00: return ScanOnly(3);  // Ctrl+2
+    case 0x00: return ScanOnly(ScanCodeOfAscii('2'));  // Ctrl+2
     case 0x08:
     case 0x7F: return keys::kBackspace;
     case 0x09: return keys::kTab;
     case 0x0A: return keys::kCtrlEnter;
     case 0x0D: return keys::kEnter;
-    case 0x1C: return Key{28, 43};
-    case 0x1D: return Key{29, 27};
-    case 0x1E: return Key{30, 7};
-    case 0x1F: return Key{31, 12};
+    // Ctrl with \ ] 6 -
+    case 0x1C: return Key{byte, ScanCodeOfAscii('\\')};
+    case 0x1D: return Key{byte, ScanCodeOfAscii(']')};
+    case 0x1E: return Key{byte, ScanCodeOfAscii('6')};
+    case 0x1F: return Key{byte, ScanCodeOfAscii('-')};
     default: return Key{byte, ScanCodeOfAscii(static_cast<std::uint8_t>('a' + byte - 1))};
   }
 }
