@@ -1,6 +1,7 @@
 #include "platform/terminal/screen_renderer.h"
 
 #include <curses.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -90,10 +91,17 @@ void ScreenRenderer::TakeBack() {
   givenBack_ = false;
 }
 
+// All of it, or the picture kept would no longer be the terminal's; a
+// terminal left non-blocking by another program is waited for.
 void ScreenRenderer::Send(std::string_view bytes) const {
   while (!bytes.empty()) {
     const ssize_t written = write(outputFd_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd writable = {outputFd_, POLLOUT, 0};
+      poll(&writable, 1, -1);
+      continue;
+    }
     if (written <= 0) return;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }

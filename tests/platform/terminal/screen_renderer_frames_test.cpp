@@ -2,17 +2,21 @@
 // state and where it must not rely on it. Drawn into an emulator and
 // compared by effect.
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "platform/pc_text.h"
+#include "platform/terminal/curses_capture.h"
 #include "platform/terminal/rendered_screen.h"
 #include "platform/terminal/screen_renderer.h"
 
@@ -274,6 +278,42 @@ TEST(ScreenRendererFrames, NoticeStandsAloneInPlainAttributes) {
   EXPECT_TRUE(first.foreground.isDefault && first.background.isDefault);
   EXPECT_FALSE(first.bold || first.blink || first.reverse);
   EXPECT_FALSE(shown.CursorVisible());
+}
+
+// A terminal that another program left non-blocking takes a frame larger
+// than it holds at once whole, only later.
+TEST(ScreenRendererFrames, FrameReachesASlowNonBlockingTerminalWhole) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  fcntl(pipeEnds[1], F_SETPIPE_SZ, 4096);
+  fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);
+  std::string received;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    char buffer[512];
+    for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+      received.append(buffer, static_cast<std::size_t>(count));
+    }
+  });
+  ScreenBuffer screen;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      screen.At(column, row) = {U'╬'_pc, static_cast<std::uint8_t>(column + row)};
+    }
+  }
+  {
+    CursesCapture capture("xterm-256color", kScreenRows, kScreenColumns);
+    ScreenRenderer renderer(capture.Screen(), pipeEnds[1], true);
+    renderer.Draw(screen, 1, 1, CursorShape::Line);
+  }
+  close(pipeEnds[1]);
+  reader.join();
+  close(pipeEnds[0]);
+  VirtualTerminal shown(kScreenRows, kScreenColumns);
+  shown.Write(received);
+  std::string whole;
+  for (int column = 1; column <= kScreenColumns; ++column) whole += "╬";
+  for (int row = 1; row <= kScreenRows; ++row) EXPECT_EQ(shown.RowText(row), whole) << row;
 }
 
 }  // namespace
