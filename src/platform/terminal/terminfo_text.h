@@ -18,7 +18,7 @@ int TerminfoNumber(const char* name);
 // A parameterised string capability filled in; "" for an empty one.
 std::string TerminfoFormat(const std::string& capability, int first, int second = 0);
 
-// The text without its padding specifications ("$<5>", "$<100/>", "$<2*>").
+// The text without its padding ("$<5>", "$<100/>", "$<2*>").
 std::string WithoutPadding(std::string_view text);
 
 }  // namespace kalidrox
