@@ -1,5 +1,5 @@
-// Bytes the terminal receives, through the real renderer and ncurses, for
-// the data form: one character typed into an entry (goal: at most 16), the
+// Bytes the terminal receives, through the real renderer, for the data
+// form: one character typed into an entry (goal: at most 16), the
 // contact switch redrawing the whole form (goal: under 400, only the
 // changed cells), and the first drawing of the form. The pictures are the
 // ones the field editor shows while it waits for a key. The "bytes"

@@ -1,6 +1,6 @@
 // Bytes the terminal receives for the usual changes of the picture, through
-// the real renderer and ncurses: a cursor move (no cell may be resent), one
-// typed character, and a change of every cell. The "bytes" counter is the
+// the real renderer: a cursor move (no cell may be resent), one typed
+// character, and a change of every cell. The "bytes" counter is the
 // figure; the time is that of drawing into a file.
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The work menu's L on the worked example, from the key to the finished
 // results screen with the menu bar under it:
 // - BM_BytesFromL: bytes sent to the terminal through the real renderer
-//   and ncurses (the "bytes" counter). The pictures are drawn when the
+//   (the "bytes" counter). The pictures are drawn when the
 //   terminal host draws them on a machine that computes a run within its
 //   20 ms poll interval: before every wait, bell and delay, and at the
 //   first keyboard poll after a key. With every_picture each picture the

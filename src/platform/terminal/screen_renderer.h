@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <optional>
+#include <string_view>
 
 #include "platform/cursor_shape.h"
 #include "platform/screen_buffer.h"
 #include "platform/terminal/cell_style.h"
+#include "platform/terminal/frame_writer.h"
 
 struct screen;
 
@@ -15,8 +14,9 @@ namespace kalidrox {
 // "Too small" notice shown instead of the picture.
 inline constexpr char32_t kTooSmallNotice[] = U"Za małe okno terminala: potrzeba 80×25 znaków.";
 
-// Draws the 80x25 model on an ncurses screen cell for cell, sending only what changed since the last
-// picture, and keeps the terminal's cursor in the model's shape.
+// Draws the 80x25 model on the terminal of an ncurses screen, which is
+// used for its terminfo entry and its terminal modes only: the pictures are
+// written by a FrameWriter, each frame in one write, only what changed.
 class ScreenRenderer {
  public:
   // terminal: a screen from newterm, writing to outputFd. unicodeLocale:
@@ -24,7 +24,7 @@ class ScreenRenderer {
   // itself.
   ScreenRenderer(screen* terminal, int outputFd, bool unicodeLocale);
 
-  ColourDepth Depth() const { return depth_; }
+  ColourDepth Depth() const { return writer_.Terminal().depth; }
   // The terminal has room for the whole picture.
   bool Fits() const;
 
@@ -34,29 +34,21 @@ class ScreenRenderer {
   // The terminal lost its picture (a resize, a return from suspension): the
   // next drawing sends everything.
   void Repaint();
-  // Gives the terminal back its own cursor shape; for the end.
-  void RestoreCursor();
+  // Gives the terminal back for the end or a suspension: plain attributes,
+  // its own cursor shape, the cursor visible, the picture cleared when
+  // blank; then the shell's modes and screen (endwin). The next drawing
+  // takes the terminal again.
+  void GiveBack(bool blank);
 
  private:
-  struct Glyph {
-    wchar_t character;
-    std::uint32_t attributes;  // the alternate character set, when used
-  };
-
-  void PutCell(int column, int row, Cell cell);
-  void ForgetPicture();
-  void SetVisibility(int visibility);
+  void TakeBack();
+  void Send(std::string_view bytes) const;
 
   screen* terminal_;
   int outputFd_;
-  ColourDepth depth_ = ColourDepth::None;
-  std::array<Glyph, 256> glyphs_{};
   bool unicodeLocale_;
-  const char* setCursorStyle_ = nullptr;    // terminfo Ss, DECSCUSR
-  const char* resetCursorStyle_ = nullptr;  // terminfo Se
-  std::optional<ScreenBuffer> drawn_;
-  std::optional<int> visibilitySent_;
-  std::optional<int> styleSent_;
+  FrameWriter writer_;
+  bool givenBack_ = false;
 };
 
 }  // namespace kalidrox

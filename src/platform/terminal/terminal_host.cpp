@@ -5,7 +5,6 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -22,6 +21,7 @@
 #include "platform/terminal/screen_renderer.h"
 #include "platform/terminal/terminal_kind.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminfo_text.h"
 
 namespace kalidrox {
 namespace {
@@ -49,16 +49,12 @@ InputCharset CharsetOfLocale() {
   return charset;
 }
 
-std::string TerminfoText(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return value;
-}
-
 // What a crash writes to get the terminal back: leave the alternate
-// screen, plain attributes, the usual cursor in its own shape.
+// screen, plain attributes and characters, the usual cursor in its own
+// shape.
 std::string CrashRestoreBytes() {
-  std::string bytes = TerminfoText("sgr0") + TerminfoText("Se") + TerminfoText("cnorm");
+  std::string bytes = TerminfoText("rmacs") + TerminfoText("sgr0") + TerminfoText("Se") +
+                      TerminfoText("cnorm");
   const std::string leave = TerminfoText("rmcup");
   bytes += leave.empty() ? TerminfoText("clear") : leave;
   return bytes;
@@ -109,10 +105,7 @@ void TerminalHost::GiveBack() {
   ClearCrashRestore();
   // Blank, so that a terminal without an alternate screen is not left
   // showing the last picture.
-  erase();
-  refresh();
-  renderer_->RestoreCursor();
-  endwin();
+  renderer_->GiveBack(true);
   delscreen(terminal_);
   terminal_ = nullptr;
   if (standardError_ >= 0) {
@@ -235,8 +228,7 @@ void TerminalHost::AttendToSignals() {
 }
 
 void TerminalHost::Suspend() {
-  renderer_->RestoreCursor();
-  endwin();
+  renderer_->GiveBack(false);
   RaiseWithDefaultAction(SIGTSTP);
   // Here again when continued (at once, in an orphaned process group).
   InstallTerminalSignals();

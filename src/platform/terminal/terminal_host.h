@@ -14,9 +14,10 @@ namespace kalidrox {
 
 class ScreenRenderer;
 
-// The real terminal: the program's standard input and output, driven with
-// ncursesw. Keys are read as raw bytes and decoded into PC keys; the model
-// is drawn cell for cell, only what changed; SIGTERM, SIGHUP, a lost
+// The real terminal: the program's standard input and output, its modes
+// and terminfo entry through ncursesw. Keys are read as raw bytes and
+// decoded into PC keys; the model is drawn cell for cell by our own
+// writer, only what changed; SIGTERM, SIGHUP, a lost
 // terminal and crashes give the terminal back as it was.
 class TerminalHost final : public Host {
  public:

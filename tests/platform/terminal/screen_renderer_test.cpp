@@ -8,51 +8,21 @@
 
 #include "platform/mazovia.h"
 #include "platform/pc_text.h"
-#include "platform/terminal/curses_capture.h"
-#include "platform/terminal/virtual_terminal.h"
+#include "platform/terminal/rendered_screen.h"
 
 namespace kalidrox {
 namespace {
 
-using testing_terminal::CursesCapture;
+using testing_terminal::ExpectSamePicture;
+using testing_terminal::kAnsiOfPc;
+using testing_terminal::PictureOf;
+using testing_terminal::RandomScreen;
+using testing_terminal::ShownPicture;
 using testing_terminal::ShownCell;
 using testing_terminal::ShownColour;
 using testing_terminal::ShownCursorShape;
-using testing_terminal::VirtualTerminal;
 
-// The ANSI colour number of each PC colour: the PC counts blue as 1 and red
-// as 4, ANSI the other way round.
-constexpr int kAnsiOfPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-// The real renderer drawing into an emulator through the bytes ncurses writes.
-class Rendered {
- public:
-  explicit Rendered(const char* terminalType, int rows = 25, int columns = 80,
-                    const char* locale = "C.UTF-8")
-      : capture_(terminalType, rows, columns, locale),
-        renderer_(capture_.Screen(), capture_.OutputFd(), std::string_view(locale).ends_with("UTF-8")),
-        shown_(rows, columns) {}
-
-  // The bytes the drawing sent.
-  std::string Draw(const ScreenBuffer& screen, int column = 1, int row = 1,
-                   CursorShape shape = CursorShape::Line) {
-    renderer_.Draw(screen, column, row, shape);
-    return Flush();
-  }
-  std::string Flush() {
-    std::string bytes = capture_.TakeOutput();
-    shown_.Write(bytes);
-    return bytes;
-  }
-
-  ScreenRenderer& renderer() { return renderer_; }
-  const VirtualTerminal& shown() const { return shown_; }
-
- private:
-  CursesCapture capture_;
-  ScreenRenderer renderer_;
-  VirtualTerminal shown_;
-};
+using Rendered = testing_terminal::RenderedScreen;
 
 ShownColour Indexed(int index) { return {.index = index}; }
 ShownColour Default() { return {.isDefault = true}; }
@@ -111,6 +81,8 @@ TEST(ScreenRenderer, WithoutColoursBackgroundsAreReverseVideo) {
   screen.At(2, 1) = Cell{'B', 10};
   screen.At(3, 1) = Cell{'N', 2};
   rendered.Draw(screen);
+  // The terminal's padding is not sent as text.
+  EXPECT_EQ(rendered.shown().RowText(1), "IBN");
   EXPECT_TRUE(rendered.shown().At(1, 1).reverse);
   EXPECT_FALSE(rendered.shown().At(1, 1).bold);
   EXPECT_TRUE(rendered.shown().At(2, 1).bold);
@@ -179,47 +151,6 @@ TEST(ScreenRenderer, CLocaleFallsBackToLineDrawingAndAscii) {
   }
 }
 
-ScreenBuffer RandomScreen(std::mt19937& random) {
-  ScreenBuffer screen;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      if (random() % 3 == 0) {
-        screen.At(column, row) = Cell{static_cast<std::uint8_t>(random()),
-                                      static_cast<std::uint8_t>(random())};
-      }
-    }
-  }
-  return screen;
-}
-
-struct ShownPicture {
-  std::vector<ShownCell> cells;
-  int cursorColumn;
-  int cursorRow;
-};
-
-ShownPicture PictureOf(const VirtualTerminal& shown) {
-  ShownPicture picture{{}, shown.CursorColumn(), shown.CursorRow()};
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      picture.cells.push_back(shown.At(column, row));
-    }
-  }
-  return picture;
-}
-
-void ExpectSamePicture(const ShownPicture& a, const ShownPicture& b) {
-  EXPECT_EQ(a.cursorColumn, b.cursorColumn);
-  EXPECT_EQ(a.cursorRow, b.cursorRow);
-  for (std::size_t i = 0; i < a.cells.size(); ++i) {
-    const ShownCell& x = a.cells[i];
-    const ShownCell& y = b.cells[i];
-    ASSERT_TRUE(x.glyph == y.glyph && x.foreground == y.foreground &&
-                x.background == y.background && x.blink == y.blink && x.bold == y.bold)
-        << "cell " << i % kScreenColumns + 1 << "," << i / kScreenColumns + 1;
-  }
-}
-
 // ncurses keeps one screen working at a time, so the pictures drawn over
 // one another are kept and compared afterwards.
 TEST(ScreenRenderer, PictureDrawnOverAnotherEqualsItDrawnAlone) {
@@ -283,7 +214,7 @@ TEST(ScreenRenderer, CursorShapes) {
   rendered.Draw(screen, 3, 4, CursorShape::Line);
   EXPECT_TRUE(rendered.shown().CursorVisible());
   EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::Underline);
-  rendered.renderer().RestoreCursor();
+  rendered.renderer().GiveBack(false);
   rendered.Flush();
   EXPECT_TRUE(rendered.shown().CursorVisible());
   EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::Block);  // xterm's Se

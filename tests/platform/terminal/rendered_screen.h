@@ -1,0 +1,58 @@
+#pragma once
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/cursor_shape.h"
+#include "platform/screen_buffer.h"
+#include "platform/terminal/curses_capture.h"
+#include "platform/terminal/screen_renderer.h"
+#include "platform/terminal/virtual_terminal.h"
+
+namespace kalidrox::testing_terminal {
+
+// The ANSI colour number of each PC colour: the PC counts blue as 1 and red
+// as 4, ANSI the other way round.
+inline constexpr int kAnsiOfPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+// The real renderer drawing into an emulator through the bytes it writes.
+class RenderedScreen {
+ public:
+  explicit RenderedScreen(const char* terminalType, int rows = 25, int columns = 80,
+                          const char* locale = "C.UTF-8");
+
+  // The bytes the drawing sent.
+  std::string Draw(const ScreenBuffer& screen, int column = 1, int row = 1,
+                   CursorShape shape = CursorShape::Line);
+  // What was written since the last look, passed on to the emulator.
+  std::string Flush();
+  // Bytes from someone else straight into the emulator.
+  void Scribble(std::string_view bytes) { shown_.Write(bytes); }
+
+  ScreenRenderer& renderer() { return renderer_; }
+  const VirtualTerminal& shown() const { return shown_; }
+
+ private:
+  CursesCapture capture_;
+  ScreenRenderer renderer_;
+  VirtualTerminal shown_;
+};
+
+// A picture with a third of its cells of any character and attribute.
+ScreenBuffer RandomScreen(std::mt19937& random);
+
+// The 80x25 cells and the cursor an emulator shows, kept for comparing.
+struct ShownPicture {
+  std::vector<ShownCell> cells;
+  int cursorColumn;
+  int cursorRow;
+};
+
+ShownPicture PictureOf(const VirtualTerminal& shown);
+
+// Same glyphs, colours, blink and bold in every cell, and the same cursor.
+void ExpectSamePicture(const ShownPicture& a, const ShownPicture& b);
+
+}  // namespace kalidrox::testing_terminal
