@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -23,40 +21,29 @@
 #include "platform/terminal/shown_model.h"
 #include "shell/format/run_date_stamp.h"
 #include "shell/main_cycle.h"
+#include "support/keystrokes.h"
 #include "support/screen_picture.h"
 #include "support/temporary_directory.h"
 
 namespace kalidrox::testing_terminal {
 namespace {
 
-// A key as the terminal sends it and as the PC gave it.
-struct Stroke {
-  std::string bytes;
-  Key key;
-};
-
-Stroke Typed(char c) { return {std::string(1, c), KeyOfAscii(c)}; }
-
-const Stroke kEnter{"\r", keys::kEnter};
-
-using Strokes = std::vector<Stroke>;
-
-Strokes Join(std::initializer_list<Strokes> parts) {
-  Strokes joined;
-  for (const Strokes& part : parts) joined.insert(joined.end(), part.begin(), part.end());
-  return joined;
-}
-
-Strokes TypedText(std::string_view text) {
-  Strokes strokes;
-  for (char c : text) strokes.push_back(Typed(c));
-  return strokes;
-}
-
-// D, the text and ENTER: one entry on the data form.
-Strokes Entry(std::string_view text) {
-  return Join({{Typed('D')}, TypedText(text), {kEnter}});
-}
+using support::Entry;
+using support::Join;
+using support::Stroke;
+using support::Strokes;
+using support::Typed;
+using support::WorkedExample;
+using support::kBackspace;
+using support::kDown;
+using support::kEnter;
+using support::kEsc;
+using support::kF1;
+using support::kLeft;
+using support::kPolishA;
+using support::kRight;
+using support::kShiftF4;
+using support::kUp;
 
 std::string SampleTable() {
   std::ifstream file(KALIDROX_SAMPLE_TABLE, std::ios::binary);
@@ -86,9 +73,7 @@ CalendarDate SystemDate() {
 
 ModelState RunModel(const std::vector<Stroke>& strokes, std::size_t count, bool withTable) {
   ScriptedHost host(SystemDate());
-  // Each key is typed only when the program waits for one: none is ever
-  // waiting in advance.
-  for (std::size_t i = 0; i < count; ++i) host.PushKeyAfterPolls(strokes[i].key, INT_MAX);
+  support::TypeInto(host, Strokes(strokes.begin(), strokes.begin() + count));
   if (withTable) host.PutFile("KALIDROX.TAB", SampleTable());
   ModelState state;
   try {
@@ -171,28 +156,6 @@ TEST_P(KalidroxInTerminal, ShowsWhatTheModelShows) {
     }
   }
   EXPECT_TRUE(session.Running());
-}
-
-const Stroke kUp{"\x1b[A", keys::kUp};
-const Stroke kDown{"\x1b[B", keys::kDown};
-const Stroke kLeft{"\x1b[D", keys::kLeft};
-const Stroke kF1{"\x1bOP", keys::FunctionKey(1)};
-const Stroke kShiftF4{"\x1b[1;2S", Key{0, 87}};
-const Stroke kEsc{"\x1b", keys::kEsc};
-const Stroke kPolishA{"\xc4\x85", Key{0x86, 0}};
-
-const Stroke kRight{"\x1b[C", keys::kRight};
-const Stroke kBackspace{"\x7f", keys::kBackspace};
-
-// The worked example of a copper path with a contact, typed on the form
-// from place 1: the entries for A are carried over into B and C, and only
-// what differs is typed again. The cursor ends on eE.
-Strokes WorkedExample() {
-  return Join({Entry("0.05"), Entry("0.04"), Entry("1.75e-8"), Entry("390"), Entry("1e9"),
-               Entry("0.1"), Entry("0.0039"), Entry("1.1"), Entry("0.03"), Entry("0.15"),
-               {kDown, kDown, kDown, kDown}, Entry("1.05"), Entry("0.04"),
-               {kDown, kDown, kDown, kDown}, Entry("1.0"), Entry("350"), Entry("320"),
-               Entry("2000"), Entry("0.3"), Entry("2000")});
 }
 
 // The title screen first: P there goes on to the data.
