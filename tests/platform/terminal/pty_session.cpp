@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
 
 #include "support/child_process.h"
 
@@ -118,6 +119,14 @@ std::optional<int> PtySession::WaitForExit(std::chrono::milliseconds timeout) {
     if (!open) poll(nullptr, 0, 10);
   }
   return status_;
+}
+
+std::optional<long> PtySession::PeakResidentKilobytes() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(line.find_first_not_of(" \t", 6)));
+  }
+  return std::nullopt;
 }
 
 bool PtySession::Canonical() const {

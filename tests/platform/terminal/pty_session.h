@@ -46,6 +46,10 @@ class PtySession {
   // Waits for the program to end and shows all it wrote; its wait status.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
   bool Running();
+  // The most memory the running program has held at once so far (its
+  // resident set's high-water mark), in kilobytes; nullopt once it has
+  // ended.
+  std::optional<long> PeakResidentKilobytes() const;
 
   const VirtualTerminal& Shown() const { return shown_; }
   // The terminal's modes as the program left them.
