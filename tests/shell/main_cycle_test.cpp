@@ -11,10 +11,7 @@
 #include <string>
 
 #include "platform/screen_text.h"
-#include "platform/scripted_host.h"
-#include "shell/console/end_program.h"
-#include "shell/format/real_to_text.h"
-#include "shell/start_up.h"
+#include "support/headless_program.h"
 #include "support/keystrokes.h"
 #include "support/screen_picture.h"
 
@@ -22,7 +19,9 @@ namespace kalidrox {
 namespace {
 
 using support::Entry;
+using support::HeadlessRun;
 using support::Join;
+using support::RunHeadless;
 using support::Strokes;
 using support::Typed;
 using support::TypedAhead;
@@ -58,46 +57,6 @@ Strokes ToTheMenu() { return Join({{Typed('P')}, WorkedExample(), {Typed('K')}})
 // Esc pressed while the computation runs: its first poll finds it.
 Strokes ComputeWithEsc() { return Join({{Typed('L')}, TypedAhead({support::kEsc})}); }
 
-// How a run of the program from its start left things when it waited for
-// a key more than it was given, or ended.
-struct Outcome {
-  std::optional<int> exitCode;
-  ScreenBuffer screen;
-  std::vector<ScreenBuffer> printed;
-  DataSet data = MakeDataSet();
-  ResultSet results;
-  std::size_t bells = 0;
-
-  std::string Row(int row) const { return ScreenRowText(screen, row); }
-  // Columns left to right of one row.
-  std::string Cells(int row, int left, int right) const {
-    std::string text = support::TextPicture(screen, left, row, right, row);
-    text.pop_back();
-    return text;
-  }
-};
-
-Outcome RunProgram(const Strokes& strokes) {
-  ScriptedHost host;
-  support::TypeInto(host, strokes);
-  Console console(host);
-  ProgramState state(console);
-  Outcome outcome;
-  try {
-    StartUp(state, host.Today());
-    MainCycle(state);
-  } catch (const ScriptExhausted&) {
-  } catch (const ProgramEnd& end) {
-    outcome.exitCode = end.exitCode;
-  }
-  outcome.screen = console.Screen();
-  outcome.printed = host.Printed();
-  outcome.data = state.data;
-  outcome.results = state.results;
-  outcome.bells = host.Bells().size();
-  return outcome;
-}
-
 struct Way {
   const char* name;
   Strokes keys;  // after the work menu first came up under the drawing
@@ -111,11 +70,11 @@ void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 class MainCycleWays : public testing::TestWithParam<Way> {};
 
 TEST_P(MainCycleWays, LeadToTheScreenTheMenuChose) {
-  const Outcome outcome = RunProgram(Join({ToTheMenu(), GetParam().keys}));
-  EXPECT_EQ(outcome.exitCode, std::nullopt);
-  EXPECT_EQ(outcome.Row(1), GetParam().top);
-  EXPECT_EQ(outcome.Row(25), GetParam().bottom);
-  EXPECT_EQ(outcome.printed.size(), GetParam().copies);
+  const HeadlessRun run = RunHeadless(Join({ToTheMenu(), GetParam().keys}));
+  EXPECT_EQ(run.exitCode, std::nullopt);
+  EXPECT_EQ(run.Row(1), GetParam().top);
+  EXPECT_EQ(run.Row(25), GetParam().bottom);
+  EXPECT_EQ(run.printed.size(), GetParam().copies);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,17 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
 
 TEST(MainCycle, PrintedCopiesShowTheScreenWithAnUnbrokenBottomLine) {
-  const Outcome outcome = RunProgram(Join(
+  const HeadlessRun run = RunHeadless(Join(
       {ToTheMenu(), {Typed('P'), Typed('L'), Typed('P'), Typed('K'), Typed('N'), Typed('P')}}));
-  ASSERT_EQ(outcome.printed.size(), 3u);
-  const ScreenBuffer& drawing = outcome.printed[0];
+  ASSERT_EQ(run.printed.size(), 3u);
+  const ScreenBuffer& drawing = run.printed[0];
   EXPECT_EQ(ScreenRowText(drawing, 1), kFormTop);
   EXPECT_EQ(ScreenRowText(drawing, 25), kFormCopy);
-  for (const ScreenBuffer& results : {outcome.printed[1], outcome.printed[2]}) {
+  for (const ScreenBuffer& results : {run.printed[1], run.printed[2]}) {
     EXPECT_EQ(ScreenRowText(results, 1), kResultsTop);
     EXPECT_EQ(ScreenRowText(results, 25), kResultsCopy) << "no return prompt, no menu bar";
   }
-  EXPECT_EQ(support::TextPicture(outcome.printed[1]), support::TextPicture(outcome.printed[2]));
+  EXPECT_EQ(support::TextPicture(run.printed[1]), support::TextPicture(run.printed[2]));
 }
 
 // N at the return prompt, on the drawing and on the results: the screen
@@ -182,33 +141,33 @@ TEST(MainCycle, ADeclinedPromptLeavesTheScreenAsItWas) {
       {{Typed('L')}, Join({ComputeWithEsc(), {Typed('N')}})},
   };
   for (const auto& c : cases) {
-    const Outcome before = RunProgram(Join({ToTheMenu(), c.before}));
-    const Outcome after = RunProgram(Join({ToTheMenu(), c.before, c.declined}));
+    const HeadlessRun before = RunHeadless(Join({ToTheMenu(), c.before}));
+    const HeadlessRun after = RunHeadless(Join({ToTheMenu(), c.before, c.declined}));
     EXPECT_EQ(support::TextPicture(after.screen), support::TextPicture(before.screen));
     EXPECT_EQ(support::AttributePicture(after.screen), support::AttributePicture(before.screen));
   }
 }
 
 TEST(MainCycle, EscAndYesDuringTheComputationEndTheProgramWithoutResults) {
-  const Outcome outcome =
-      RunProgram(Join({ToTheMenu(), ComputeWithEsc(), {Typed('x'), Typed('t')}}));
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(support::TextPicture(outcome.screen), std::string(25, '\n'));
-  EXPECT_EQ(outcome.results.maxTemperature, 0);
+  const HeadlessRun run =
+      RunHeadless(Join({ToTheMenu(), ComputeWithEsc(), {Typed('x'), Typed('t')}}));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(support::TextPicture(run.screen), std::string(25, '\n'));
+  EXPECT_EQ(run.results.maxTemperature, 0);
 }
 
 // T at the return prompt: the title, then a new data set on an empty form;
 // the contact switch keeps the user's last choice.
 TEST(MainCycle, TheReturnToTheStartEmptiesTheDataAndKeepsTheContactSwitch) {
   const Strokes toNie = {support::kDown, support::kEnter};  // from eE to the switch
-  const Outcome outcome = RunProgram(Join({{Typed('P')}, WorkedExample(), toNie, {Typed('K'), Typed('L')},
+  const HeadlessRun run = RunHeadless(Join({{Typed('P')}, WorkedExample(), toNie, {Typed('K'), Typed('L')},
                                     {Typed('K'), Typed('T'), Typed('P')}}));
-  EXPECT_EQ(outcome.Cells(2, 1, 39), "│ Srednica w [m]   dA=                │");
-  EXPECT_EQ(outcome.Cells(24, 42, 69), "│  Zestyk ?......[NIE]■    │");
+  EXPECT_EQ(run.Cells(2, 1, 39), "│ Srednica w [m]   dA=                │");
+  EXPECT_EQ(run.Cells(24, 42, 69), "│  Zestyk ?......[NIE]■    │");
   for (int number = 1; number <= kFieldCount; ++number) {
-    EXPECT_EQ(outcome.data.Field(number).text, "") << number;
+    EXPECT_EQ(run.data.Field(number).text, "") << number;
   }
-  EXPECT_EQ(outcome.data.contact, ContactMode::NIE);
+  EXPECT_EQ(run.data.contact, ContactMode::NIE);
 }
 
 // D at the menu under the results, a new current, K and L: the results
@@ -221,8 +180,8 @@ TEST(MainCycle, DataChangedAfterTheResultsGiveNewResults) {
   const Strokes newCurrent = Join({{Typed('D'), support::kUp, support::kUp, support::kUp,
                                     support::kUp},
                                    Entry("2500"), {Typed('K'), Typed('L')}});
-  const Outcome first = RunProgram(Join({toTheMenu, {Typed('L')}}));
-  const Outcome second = RunProgram(Join({toTheMenu, {Typed('L')}, newCurrent}));
+  const HeadlessRun first = RunHeadless(Join({toTheMenu, {Typed('L')}}));
+  const HeadlessRun second = RunHeadless(Join({toTheMenu, {Typed('L')}, newCurrent}));
   EXPECT_EQ(second.data.Field(field::I).text, "2500");
   EXPECT_EQ(first.Cells(20, 60, 80), " 361.40 [K]         │");
   EXPECT_EQ(second.Cells(19, 60, 80), "Temperatura centrum:│");
@@ -235,12 +194,12 @@ TEST(MainCycle, DataChangedAfterTheResultsGiveNewResults) {
 // the program at the title; Left (75, "K") on the editor's rules screen
 // opens the return prompt as soon as the work menu comes up.
 TEST(MainCycle, ACursorKeyAtAPromptIsReadLaterAsALetter) {
-  const Outcome intro = RunProgram({Typed('W'), support::kDown});
+  const HeadlessRun intro = RunHeadless({Typed('W'), support::kDown});
   EXPECT_EQ(intro.Cells(2, 1, 57), "│      Podstawowe zasady korzystania z programu KALIDROX:");
-  const Outcome program = RunProgram({Typed('W'), support::kDown, support::kDown});
+  const HeadlessRun program = RunHeadless({Typed('W'), support::kDown, support::kDown});
   EXPECT_EQ(program.Row(1), kFormTop);
   EXPECT_EQ(program.Row(25), kFormStatusBar);
-  const Outcome prompt = RunProgram(Join({{Typed('W'), support::kDown, support::kDown, Typed('P'),
+  const HeadlessRun prompt = RunHeadless(Join({{Typed('W'), support::kDown, support::kDown, Typed('P'),
                                     support::kLeft},
                                    WorkedExample(), {Typed('K')}}));
   EXPECT_EQ(prompt.Row(25),
