@@ -14,6 +14,7 @@
 #include "support/headless_program.h"
 #include "support/keystrokes.h"
 #include "support/screen_picture.h"
+#include "support/screen_rows.h"
 
 namespace kalidrox {
 namespace {
@@ -26,29 +27,15 @@ using support::Strokes;
 using support::Typed;
 using support::TypedAhead;
 using support::WorkedExample;
-
-// Row 1 of the data form (and of its drawing), of the results and of the
-// title screen.
-const std::string kFormTop = "╒═════════════ ELEMENT A ═════════════╕                  D A N E";
-const std::string kResultsTop =
-    "╒════════════════════════════════ W Y N I K I ═════════════════════════════════╕";
-const std::string kTitleTop =
-    "°  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °";
-
-// Row 25 with the work menu, with the editor's status bar, and as the
-// printed copy has it.
-const std::string kFormMenu =
-    "╘═════════════════════════════════════╛  ╘╡ Dane Licz Pisz Koniec ╞═╧══════════╛";
-const std::string kFormStatusBar =
-    "╘═════════════════════════════════════╛  ╘╡ Dana    Pomoc  Koniec ╞═╧══════════╛";
-const std::string kFormCopy =
-    "╘═════════════════════════════════════╛  ╘══════════════════════════╧══════════╛";
-const std::string kResultsMenu =
-    "╘═════════════════════════════════════════╡ Dane Licz Pisz Koniec ╞═╧══════════╛";
-const std::string kResultsCopy =
-    "╘═══════════════════════════════════════════════════════════════════╧══════════╛";
-const std::string kTitleBottom =
-    "°  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °";
+using support::kFormCopy;
+using support::kFormMenu;
+using support::kFormStatusBar;
+using support::kFormTop;
+using support::kResultsCopy;
+using support::kResultsMenu;
+using support::kResultsTop;
+using support::kTitleBottom;
+using support::kTitleTop;
 
 // From the start: P at the title, the worked example, K: the work menu
 // under the drawing of the configuration.

@@ -11,6 +11,7 @@
 #include "platform/terminal/shown_model.h"
 #include "support/keystrokes.h"
 #include "support/screen_picture.h"
+#include "support/screen_rows.h"
 
 namespace kalidrox::testing_terminal {
 namespace {
@@ -21,6 +22,10 @@ using support::Strokes;
 using support::Typed;
 using support::TypedAhead;
 using support::WorkedExample;
+using support::kFormMenu;
+using support::kResultsCopy;
+using support::kResultsMenu;
+using support::kResultsTop;
 using support::kDown;
 using support::kEnter;
 using support::kEsc;
@@ -59,15 +64,6 @@ const char* const kWorkedExampleForm = R"(
 // Line 7 of the worked example's drawing, over the schematic: the centre
 // of A with the contact.
 const std::string kDrawingCentre = "╫┤   A____├─────────┤        ├╫";
-
-const std::string kResultsTop =
-    "╒════════════════════════════════ W Y N I K I ═════════════════════════════════╕";
-const std::string kResultsMenu =
-    "╘═════════════════════════════════════════╡ Dane Licz Pisz Koniec ╞═╧══════════╛";
-const std::string kResultsCopyBottom =
-    "╘═══════════════════════════════════════════════════════════════════╧══════════╛";
-const std::string kFormMenu =
-    "╘═════════════════════════════════════╛  ╘╡ Dane Licz Pisz Koniec ╞═╧══════════╛";
 
 // From eE down to the contact switch, and ENTER: no contact.
 const Strokes kWithoutContact = {kDown, kEnter};
@@ -130,7 +126,7 @@ Rezystancja zestyku:
   const std::string results = ShownWithoutDate();
   Type({Typed('P')});
   std::string copy = results;
-  copy.replace(copy.rfind(kResultsMenu), kResultsMenu.size(), kResultsCopyBottom);
+  copy.replace(copy.rfind(kResultsMenu), kResultsMenu.size(), kResultsCopy);
   EXPECT_EQ(WithoutDate(Printed()), copy + '\f') << "the results, the menu bar left out";
 
   Type({Typed('D')});
