@@ -5,17 +5,15 @@
 // start. The goal is 8 MB. The time is that of the whole journey, typing
 // included.
 
-#include <stdlib.h>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/terminal/pty_session.h"
 #include "support/keystrokes.h"
+#include "support/temporary_directory.h"
 
 namespace kalidrox {
 namespace {
@@ -57,11 +55,10 @@ bool TypeTheFirstJourney(PtySession& session) {
 }
 
 void BM_PeakMemoryOverTheFirstJourney(benchmark::State& state) {
-  char pattern[] = "/tmp/kalidrox-bench-XXXXXX";
-  const std::string directory = mkdtemp(pattern);
+  const support::TemporaryDirectory directory;  // for the printed copy
   PtySession::Options options;
   options.arguments = {KALIDROX_PROGRAM};
-  options.workingDirectory = directory;
+  options.workingDirectory = directory.Path();
   long peak = 0;
   for (auto _ : state) {
     PtySession session(options);
@@ -73,7 +70,6 @@ void BM_PeakMemoryOverTheFirstJourney(benchmark::State& state) {
     }
     peak = std::max(peak, *kilobytes);
   }
-  std::filesystem::remove_all(directory);
   state.counters["peak_MB"] = static_cast<double>(peak) / 1024;
 }
 
