@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,9 @@
 // Waits for one of the characters given as arguments and ends with its
 // position as the exit code, for command scripts to branch on.
 int main(int argc, char** argv) {
+  // A bell nobody reads any more (the output was a pipe whose reader left)
+  // is skipped; the answer in the exit code is what the script needs.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   kalidrox::StandardStreams streams(STDIN_FILENO, STDOUT_FILENO);
   return kalidrox::AskKey(arguments, streams);

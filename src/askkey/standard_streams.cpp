@@ -25,6 +25,7 @@ std::optional<unsigned char> StandardStreams::ReadChar() {
   return byte;
 }
 
+// A bell that cannot be written is skipped, whatever the reason.
 void StandardStreams::Bell() {
   ssize_t written = 0;
   do {

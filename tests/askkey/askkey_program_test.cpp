@@ -42,6 +42,15 @@ TEST(AskkeyProgram, AnswersFromRedirectedInput) {
   }
 }
 
+// `printf 'xxxxY' | { askkey Y; echo $?; } | true`: the reader of the bells
+// is gone, yet the script must learn which key was typed.
+TEST(AskkeyProgram, AnswersWhenItsBellsCannotBeWritten) {
+  const auto run = RunWithInputFile({"N", "Y"}, "xxxxYz", support::OutputTo::ClosedPipe);
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.inputRead, 5);
+}
+
 TEST(AskkeyProgram, ArgumentsPastThe255thNeverMatch) {
   std::vector<std::string> arguments(300, "-");
   arguments[254] = "A";

@@ -1,7 +1,5 @@
 #include "askkey/program_run.h"
 
-#include "support/child_process.h"
-
 namespace kalidrox::testing {
 namespace {
 
@@ -18,9 +16,11 @@ support::ChildOptions AskkeyWith(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-ProgramRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input) {
+ProgramRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input,
+                            support::OutputTo output) {
   support::ChildOptions options = AskkeyWith(arguments);
   options.input = input;
+  options.output = output;
   const support::ChildRun run = support::RunChild(options);
   return {run.exited, run.exitCode, run.out, run.inputRead};
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/child_process.h"
+
 namespace kalidrox::testing {
 
 struct ProgramRun {
@@ -14,8 +16,10 @@ struct ProgramRun {
 };
 
 // Runs the askkey program with its standard input read from a file holding
-// `input` and its standard output captured.
-ProgramRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input);
+// `input` and its standard output a pipe, read into the run's output or
+// without a reader.
+ProgramRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input,
+                            support::OutputTo output = support::OutputTo::Pipe);
 
 // Runs the askkey program on a fresh terminal with its default settings and
 // types `typed` on it; the output includes the terminal's echo.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 
@@ -46,14 +47,23 @@ class Launch {
     envp_.push_back(nullptr);
   }
 
-  // In the child: its own directory, no core file if it crashes, the hang
-  // guard (an alarm survives the exec), then the program.
+  // In the child: its own directory, no core file if it crashes, SIGPIPE as
+  // a shell leaves it, the limit on file sizes, the hang guard (an alarm
+  // survives the exec), then the program.
   [[noreturn]] void Exec() const {
     if (!options_.workingDirectory.empty() && chdir(options_.workingDirectory.c_str()) != 0) {
       _exit(126);
     }
     const rlimit noCore = {0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
+    signal(SIGPIPE, SIG_DFL);
+    if (options_.fileSizeLimit >= 0) {
+      const auto bytes = static_cast<rlim_t>(options_.fileSizeLimit);
+      const rlimit fileSize = {bytes, bytes};
+      // Ignored, the signal lets the write that crosses the limit stop short.
+      signal(SIGXFSZ, SIG_IGN);
+      if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(126);
+    }
     if (options_.hangGuardSeconds > 0) alarm(options_.hangGuardSeconds);
     execve(argv_[0], argv_.data(), envp_.data());
     _exit(127);
@@ -90,11 +100,12 @@ bool ReadSome(int fd, std::string& text) {
   }
 }
 
-// Reads both pipes as the program writes them, so that neither fills up.
+// Reads both pipes as the program writes them, so that neither fills up; a
+// pipe given as -1 is not read.
 void ReadBoth(int outFd, std::string& out, int errFd, std::string& err) {
   pollfd watched[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
   std::string* texts[2] = {&out, &err};
-  int open = 2;
+  int open = (outFd >= 0 ? 1 : 0) + (errFd >= 0 ? 1 : 0);
   while (open > 0) {
     if (poll(watched, 2, -1) < 0) {
       if (errno == EINTR) continue;
@@ -131,21 +142,39 @@ ChildRun RunChild(const ChildOptions& options) {
   int out[2];
   int err[2];
   if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("cannot make the pipes");
+  // Closed before the program starts, so that no reader is left for its first write.
+  if (options.output != OutputTo::Pipe) {
+    close(out[0]);
+    out[0] = -1;
+  }
+  const std::string outputFile =
+      options.workingDirectory.empty() || options.outputFile.starts_with('/')
+          ? options.outputFile
+          : options.workingDirectory + "/" + options.outputFile;
 
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("cannot start the program");
   if (child == 0) {
     dup2(inputFd, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
+    if (options.output == OutputTo::File) {
+      const int file = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (file < 0) _exit(126);
+      dup2(file, STDOUT_FILENO);
+      close(file);
+    } else {
+      dup2(out[1], STDOUT_FILENO);
+    }
     dup2(err[1], STDERR_FILENO);
-    for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+    for (int fd : {out[0], out[1], err[0], err[1]}) {
+      if (fd >= 0) close(fd);
+    }
     launch.Exec();
   }
   close(out[1]);
   close(err[1]);
   ChildRun run;
   ReadBoth(out[0], run.out, err[0], run.err);
-  close(out[0]);
+  if (out[0] >= 0) close(out[0]);
   close(err[0]);
   Await(child, run);
   // The program shared the file's offset, so it shows how far it read.

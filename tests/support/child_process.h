@@ -8,7 +8,15 @@
 
 namespace kalidrox::support {
 
-// How a test starts a program.
+// Where a program's standard output goes.
+enum class OutputTo {
+  Pipe,        // a pipe read into ChildRun::out
+  ClosedPipe,  // a pipe whose reader has gone before the program starts
+  File,        // ChildOptions::outputFile (such as /dev/full)
+};
+
+// How a test starts a program. It starts as a shell starts it, with SIGPIPE
+// as the system sets it, whatever the test does with it.
 struct ChildOptions {
   std::vector<std::string> arguments;  // the program first
   // What the program reads on standard input, from a file that holds it.
@@ -21,6 +29,11 @@ struct ChildOptions {
   // SIGALRM ends a program that runs longer, so that a program that hangs
   // cannot hang the test run; 0 for none.
   unsigned hangGuardSeconds = 0;
+  OutputTo output = OutputTo::Pipe;
+  std::string outputFile;  // for OutputTo::File; relative to the working directory
+  // A limit in bytes on the files the program writes, -1 for none: a write
+  // past it stops short and the next one fails, as on a full disk.
+  long long fileSizeLimit = -1;
 };
 
 // How the program ended and what it wrote.
@@ -32,8 +45,8 @@ struct ChildRun {
   long inputRead = 0;  // bytes of its input the program took
 };
 
-// Runs the program to its end, its standard output and error each read
-// through a pipe.
+// Runs the program to its end, its standard error (and its standard output,
+// unless the options send it elsewhere) read through a pipe.
 ChildRun RunChild(const ChildOptions& options);
 
 // A program running on a pseudo-terminal of its own, which is its standard
