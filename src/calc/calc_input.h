@@ -37,11 +37,11 @@ struct CalcInput {
   }
 };
 
-// Sets one entry, `symbol = text`, from the given origin. Within one source
-// (a data file) a symbol may appear only once; `allowRepeat` lets later
-// options override earlier entries.
-std::optional<InputProblem> ApplyEntry(CalcInput& input, std::string_view symbol,
-                                       std::string_view text, const EntryOrigin& origin,
-                                       bool allowRepeat);
+// Sets one entry, `symbol = text`, from the given origin, or adds to
+// `problems` why it cannot be set. Within one source (a data file) a symbol
+// may appear only once; `allowRepeat` lets later options override earlier
+// entries.
+void ApplyEntry(CalcInput& input, std::string_view symbol, std::string_view text,
+                const EntryOrigin& origin, bool allowRepeat, ProblemList& problems);
 
 }  // namespace kalidrox

@@ -18,93 +18,83 @@
 namespace kalidrox {
 namespace {
 
-// Past this many, a flood of problems (a file that is no data file) is cut
-// short with a count.
-constexpr std::size_t kShownProblems = 50;
-
 // The exit status of an output that could not be written.
 constexpr int kWriteFailed = 2;
 
-void Write(std::FILE* stream, const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-}
-
 // Writes the chart file whole; says why it could not be written.
-bool WriteChart(const std::string& path, const std::string& chart, std::FILE* err) {
+bool WriteChart(const std::string& path, const std::string& chart, OutputChannel& err) {
   const std::optional<std::string> problem = WriteFileWhole(path, chart);
   if (!problem) return true;
-  Write(err, "kalidrox-calc: --chart " + QuoteForMessage(path) + ": " + *problem + "\n");
+  err.Write("kalidrox-calc: --chart " + QuoteForMessage(path) + ": " + *problem + "\n");
   return false;
 }
 
-void LimitProblems(InputProblems& problems) {
-  if (problems.size() <= kShownProblems) return;
-  const std::size_t more = problems.size() - kShownProblems;
-  problems.resize(kShownProblems);
-  problems.push_back(
-      {InputProblem::Kind::MoreProblems, 0, "... and " + std::to_string(more) + " more problems"});
-}
-
 // The entries of the data file and of --set; the problems of reading them.
-InputProblems ReadEntries(const CalcOptions& options, std::FILE* in, CalcInput& input,
-                          bool& unreadable) {
-  const DataSource source = ReadDataSource(options.dataFile, in);
+// `unreadable` tells that the file itself could not be read.
+void ReadEntries(const CalcOptions& options, std::FILE* in, CalcInput& input,
+                 ProblemList& problems, bool& unreadable) {
+  DataSource source = ReadDataSource(options.dataFile, in);
   unreadable = source.problem.has_value();
-  if (unreadable) return {*source.problem};
+  if (unreadable) {
+    problems.Add(std::move(*source.problem));
+    return;
+  }
   const std::string fileName =
       options.dataFile == "-" ? "(standard input)" : FileNameForMessage(options.dataFile);
-  InputProblems problems = ReadDataFileLines(source.content, fileName, input);
+  ReadDataFileLines(source.content, fileName, input, problems);
   for (const std::string& assignment : options.sets) {
     const EntryOrigin origin{{}, 0, "--set " + QuoteForMessage(assignment)};
     std::string_view symbol, text;
     if (!SplitAssignment(assignment, symbol, text)) {
-      problems.push_back({InputProblem::Kind::NoEqualsSign, 0,
-                          origin.Describe() + ": expected SYMBOL=TEXT, for example I=2500"});
-    } else if (auto problem = ApplyEntry(input, symbol, text, origin, true)) {
-      problems.push_back(std::move(*problem));
+      problems.Add(InputProblem::Kind::NoEqualsSign, 0, [&] {
+        return origin.Describe() + ": expected SYMBOL=TEXT, for example I=2500";
+      });
+    } else {
+      ApplyEntry(input, symbol, text, origin, true, problems);
     }
   }
-  return problems;
 }
 
-int ReportRefusal(const CalcInput& input, Calculation run, const CalcOptions& options,
-                  std::FILE* out, std::FILE* err) {
+int ReportRefusal(const CalcInput& input, Calculation run, const ProblemList& problems,
+                  const CalcOptions& options, OutputChannel& out, OutputChannel& err) {
   run.status = CalcStatus::InputError;
   run.configuration.reset();
-  LimitProblems(run.problems);
-  for (const InputProblem& problem : run.problems)
-    Write(err, "kalidrox-calc: " + problem.message + "\n");
-  Write(err, "kalidrox-calc: nothing computed\n");
-  if (options.format == OutputFormat::Json) Write(out, JsonText(RunJson(input, run)) + "\n");
+  run.problems = problems.Shown();
+  std::string messages;
+  for (const InputProblem& problem : run.problems) {
+    messages += "kalidrox-calc: " + problem.message + "\n";
+  }
+  err.Write(messages + "kalidrox-calc: nothing computed\n");
+  if (options.format == OutputFormat::Json) out.Write(JsonText(RunJson(input, run)) + "\n");
   return ExitStatusOf(run.status);
 }
 
-int RunSingle(const CalcInput& input, InputProblems problems, bool unreadable,
-              const CalcOptions& options, std::FILE* out, std::FILE* err) {
+int RunSingle(const CalcInput& input, ProblemList& problems, bool unreadable,
+              const CalcOptions& options, OutputChannel& out, OutputChannel& err) {
   Calculation run = PrepareCalculation(input);
-  if (unreadable) run.problems.clear();
-  if (!problems.empty() || !run.configuration) {
-    problems.insert(problems.end(), run.problems.begin(), run.problems.end());
-    run.problems = std::move(problems);
-    return ReportRefusal(input, std::move(run), options, out, err);
+  if (!problems.Empty() || !run.configuration) {
+    if (!unreadable) {
+      for (InputProblem& problem : run.problems) problems.Add(std::move(problem));
+    }
+    return ReportRefusal(input, std::move(run), problems, options, out, err);
   }
   SolveCalculation(run, true);
-  if (run.status != CalcStatus::Computed) Write(err, "kalidrox-calc: " + run.failure + "\n");
+  if (run.status != CalcStatus::Computed) err.Write("kalidrox-calc: " + run.failure + "\n");
   switch (options.format) {
     case OutputFormat::Json:
-      Write(out, JsonText(RunJson(input, run)) + "\n");
+      out.Write(JsonText(RunJson(input, run)) + "\n");
       break;
     case OutputFormat::Csv:
-      if (run.status == CalcStatus::Computed) Write(out, ProfileCsv(run));
+      if (run.status == CalcStatus::Computed) out.Write(ProfileCsv(run));
       break;
     case OutputFormat::Report:
-      if (run.status == CalcStatus::Computed) Write(out, ReportText(run));
+      if (run.status == CalcStatus::Computed) out.Write(ReportText(run));
       break;
   }
   if (!options.chart) return ExitStatusOf(run.status);
   if (run.status != CalcStatus::Computed) {
-    Write(err, "kalidrox-calc: --chart " + QuoteForMessage(*options.chart) +
-                   ": not written, there is no profile to draw\n");
+    err.Write("kalidrox-calc: --chart " + QuoteForMessage(*options.chart) +
+              ": not written, there is no profile to draw\n");
     return ExitStatusOf(run.status);
   }
   const std::string chart = DrawProfileChart(ProfileChartOf(run), *ChartFormatOf(*options.chart));
@@ -124,51 +114,50 @@ std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format, const SweepPla
   return std::make_unique<SweepTableWriter>(plan, contact);
 }
 
-int WriteStudy(const StudyOutput& output, std::FILE* out, std::FILE* err) {
-  for (const std::string& message : output.messages) Write(err, "kalidrox-calc: " + message + "\n");
-  Write(out, output.out);
+int WriteStudy(const StudyOutput& output, OutputChannel& out, OutputChannel& err) {
+  std::string messages;
+  for (const std::string& message : output.messages) messages += "kalidrox-calc: " + message + "\n";
+  err.Write(messages);
+  out.Write(output.out);
   return output.exitStatus;
 }
 
 // The problems of the input alone refuse it, before anything is computed.
-int RefuseInput(const CalcInput& input, InputProblems problems, const CalcOptions& options,
-                std::FILE* out, std::FILE* err) {
-  Calculation run = PrepareCalculation(input);
-  run.problems = std::move(problems);
-  return ReportRefusal(input, std::move(run), options, out, err);
+int RefuseInput(const CalcInput& input, const ProblemList& problems, const CalcOptions& options,
+                OutputChannel& out, OutputChannel& err) {
+  return ReportRefusal(input, PrepareCalculation(input), problems, options, out, err);
 }
 
-int RunSolveProgram(const CalcInput& input, InputProblems problems, const CalcOptions& options,
-                    std::FILE* out, std::FILE* err) {
-  const SolveRequestReading solve =
-      ReadSolveRequest(*options.solve, options.limit, input.data.contact);
-  if (solve.problem) problems.push_back(*solve.problem);
-  if (problems.empty()) problems = SolveInputProblems(input, *solve.request);
-  if (!problems.empty()) return RefuseInput(input, std::move(problems), options, out, err);
+int RunSolveProgram(const CalcInput& input, ProblemList& problems, const CalcOptions& options,
+                    OutputChannel& out, OutputChannel& err) {
+  SolveRequestReading solve = ReadSolveRequest(*options.solve, options.limit, input.data.contact);
+  if (solve.problem) problems.Add(std::move(*solve.problem));
+  if (problems.Empty()) problems.AddAll(SolveInputProblems(input, *solve.request));
+  if (!problems.Empty()) return RefuseInput(input, problems, options, out, err);
   return WriteStudy(SolveOutput(RunSolve(input, *solve.request), options.format), out, err);
 }
 
-int RunSensitivityProgram(const CalcInput& input, InputProblems problems,
-                          const CalcOptions& options, std::FILE* out, std::FILE* err) {
-  if (problems.empty()) problems = PrepareCalculation(input).problems;
-  if (!problems.empty()) return RefuseInput(input, std::move(problems), options, out, err);
+int RunSensitivityProgram(const CalcInput& input, ProblemList& problems,
+                          const CalcOptions& options, OutputChannel& out, OutputChannel& err) {
+  if (problems.Empty()) problems.AddAll(PrepareCalculation(input).problems);
+  if (!problems.Empty()) return RefuseInput(input, problems, options, out, err);
   return WriteStudy(SensitivityOutput(RunSensitivity(input), options.format), out, err);
 }
 
 int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOptions& options,
-                    std::FILE* out, std::FILE* err) {
+                    OutputChannel& out, OutputChannel& err) {
   const std::unique_ptr<SweepWriter> writer =
       MakeSweepWriter(options.format, plan, input.data.contact);
   std::optional<SweepChart> chart;
   if (options.chart) chart = SweepChartOf(PrepareCalculation(input).data, plan);
-  Write(out, writer->Head());
+  out.Write(writer->Head());
   int exitStatus = 0;
   RunSweep(input, plan, options.jobs == 0 ? AllCores() : options.jobs, [&](const SweepRow& row) {
     exitStatus = std::max(exitStatus, ExitStatusOf(row.status));
-    Write(out, writer->Row(row));
+    out.Write(writer->Row(row));
     if (chart) AddSweepRow(*chart, row);
   });
-  Write(out, writer->Tail(exitStatus));
+  out.Write(writer->Tail(exitStatus));
   if (!chart) return exitStatus;
   const std::string drawn = DrawSweepChart(*chart, *ChartFormatOf(*options.chart));
   return WriteChart(*options.chart, drawn, err) ? exitStatus : kWriteFailed;
@@ -176,34 +165,40 @@ int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOpt
 
 }  // namespace
 
-int RunCalcProgram(const CalcOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
+int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out,
+                   OutputChannel& err) {
   // A chart that cannot be written is refused before anything is read or
   // computed.
   if (options.chart) {
     if (const std::optional<std::string> refusal = ChartRefusal(*options.chart)) {
-      Write(err, "kalidrox-calc: " + *refusal + "\n");
+      err.Write("kalidrox-calc: " + *refusal + "\n");
       return ExitStatusOf(CalcStatus::InputError);
     }
   }
   CalcInput input;
+  ProblemList problems;
   bool unreadable = false;
-  InputProblems problems = ReadEntries(options, in, input, unreadable);
-  if (options.solve) return RunSolveProgram(input, std::move(problems), options, out, err);
-  if (options.sensitivity) {
-    return RunSensitivityProgram(input, std::move(problems), options, out, err);
-  }
-  if (!options.sweep) return RunSingle(input, std::move(problems), unreadable, options, out, err);
+  ReadEntries(options, in, input, problems, unreadable);
+  if (options.solve) return RunSolveProgram(input, problems, options, out, err);
+  if (options.sensitivity) return RunSensitivityProgram(input, problems, options, out, err);
+  if (!options.sweep) return RunSingle(input, problems, unreadable, options, out, err);
 
-  const SweepPlanReading sweep = ReadSweepPlan(*options.sweep, options.sweepLogarithmic);
-  if (sweep.problem) problems.push_back(*sweep.problem);
-  if (problems.empty()) problems = FixedInputProblems(input, *sweep.plan);
-  if (!problems.empty()) return RefuseInput(input, std::move(problems), options, out, err);
+  SweepPlanReading sweep = ReadSweepPlan(*options.sweep, options.sweepLogarithmic);
+  if (sweep.problem) problems.Add(std::move(*sweep.problem));
+  if (problems.Empty()) problems.AddAll(FixedInputProblems(input, *sweep.plan));
+  if (!problems.Empty()) return RefuseInput(input, problems, options, out, err);
   if (options.chart && sweep.plan->count > kMostChartedValues) {
-    Write(err, "kalidrox-calc: --chart: a sweep of more than " +
-                   std::to_string(kMostChartedValues) + " values is not drawn; nothing computed\n");
+    err.Write("kalidrox-calc: --chart: a sweep of more than " +
+              std::to_string(kMostChartedValues) + " values is not drawn; nothing computed\n");
     return ExitStatusOf(CalcStatus::InputError);
   }
   return RunSweepProgram(input, *sweep.plan, options, out, err);
+}
+
+int FinalExitStatus(int status, const OutputChannel& out, OutputChannel& err) {
+  if (!out.Failed()) return status;
+  err.Write("kalidrox-calc: " + out.FailureMessage() + "\n");
+  return kWriteFailed;
 }
 
 }  // namespace kalidrox

@@ -3,12 +3,18 @@
 #include <cstdio>
 
 #include "calc/command_line.h"
+#include "calc/output_channel.h"
 
 namespace kalidrox {
 
 // Runs kalidrox-calc with the options read from its command line: reads the
 // data file and the overrides, checks them and computes one run or a sweep.
 // Results go to `out`, messages to `err`; returns the exit status.
-int RunCalcProgram(const CalcOptions& options, std::FILE* in, std::FILE* out, std::FILE* err);
+int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out,
+                   OutputChannel& err);
+
+// The exit status to end with: `status`, or 2 with a message when the
+// results could not all be written.
+int FinalExitStatus(int status, const OutputChannel& out, OutputChannel& err);
 
 }  // namespace kalidrox

@@ -13,9 +13,8 @@ bool SplitAssignment(std::string_view line, std::string_view& symbol, std::strin
   return !symbol.empty();
 }
 
-InputProblems ReadDataFileLines(std::string_view content, const std::string& fileName,
-                                CalcInput& input) {
-  InputProblems problems;
+void ReadDataFileLines(std::string_view content, const std::string& fileName, CalcInput& input,
+                       ProblemList& problems) {
   int number = 0;
   while (!content.empty()) {
     ++number;
@@ -27,19 +26,16 @@ InputProblems ReadDataFileLines(std::string_view content, const std::string& fil
     line = line.substr(0, line.find('#'));
     if (TrimBlanks(line).empty()) continue;
 
-    const EntryOrigin origin{fileName, number, {}};
     std::string_view symbol, text;
     if (!SplitAssignment(line, symbol, text)) {
-      problems.push_back({InputProblem::Kind::NoEqualsSign, 0,
-                          origin.Describe() + ": expected `symbol = text`, found " +
-                              QuoteForMessage(TrimBlanks(line))});
+      problems.Add(InputProblem::Kind::NoEqualsSign, 0, [&] {
+        return EntryOrigin{fileName, number, {}}.Describe() + ": expected `symbol = text`, found " +
+               QuoteForMessage(TrimBlanks(line));
+      });
       continue;
     }
-    if (auto problem = ApplyEntry(input, symbol, text, origin, false)) {
-      problems.push_back(std::move(*problem));
-    }
+    ApplyEntry(input, symbol, text, EntryOrigin{fileName, number, {}}, false, problems);
   }
-  return problems;
 }
 
 }  // namespace kalidrox

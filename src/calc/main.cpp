@@ -1,19 +1,19 @@
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "calc/calc_program.h"
 #include "calc/command_line.h"
 
 int main(int argc, char** argv) {
+  kalidrox::OutputChannel out(STDOUT_FILENO, "standard output");
+  kalidrox::OutputChannel err(STDERR_FILENO, "standard error");
   const kalidrox::CommandLine commandLine = kalidrox::ReadCommandLine(argc, argv);
   if (!commandLine.options) {
-    std::fputs(commandLine.output.c_str(), stdout);
-    std::fputs(commandLine.error.c_str(), stderr);
-    return commandLine.exitStatus;
+    out.Write(commandLine.output);
+    err.Write(commandLine.error);
+    return kalidrox::FinalExitStatus(commandLine.exitStatus, out, err);
   }
-  const int status = kalidrox::RunCalcProgram(*commandLine.options, stdin, stdout, stderr);
-  if (std::fflush(stdout) != 0) {
-    std::perror("kalidrox-calc: writing the results");
-    return 2;
-  }
-  return status;
+  const int status = kalidrox::RunCalcProgram(*commandLine.options, stdin, out, err);
+  return kalidrox::FinalExitStatus(status, out, err);
 }

@@ -262,6 +262,62 @@ TEST(CalcProgram, ReportsARunawayWithStatus3) {
   EXPECT_EQ(json["exitStatus"], 3);
 }
 
+// A 16 MiB file of 8 million bad lines once took gigabytes: a message was
+// made for every line before all but 50 were dropped.
+TEST(CalcProgram, ListsFiftyProblemsOfAFloodAndCountsTheRest) {
+  const struct {
+    std::string line;
+    long long lines;
+    std::string more;  // with the 27 missing entries
+  } cases[] = {
+      {"x\n", 1 << 23, "... and 8388585 more problems"},
+      {"x=1\n", 1 << 22, "... and 4194281 more problems"},
+  };
+  for (const auto& c : cases) {
+    std::string flood;
+    flood.reserve(c.line.size() * static_cast<std::size_t>(c.lines));
+    for (long long i = 0; i < c.lines; ++i) flood += c.line;
+    const ProgramRun run = RunCalc({"-"}, flood);
+    EXPECT_EQ(run.exitStatus, 2);
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 52u);
+    EXPECT_EQ(lines[50], "kalidrox-calc: " + c.more);
+    EXPECT_EQ(lines[51], "kalidrox-calc: nothing computed");
+
+    const Json json = Json::parse(RunCalc({"-f", "json", "-"}, flood).out);
+    ASSERT_EQ(json["messages"].size(), 51u);
+    EXPECT_EQ(json["messages"][50], c.more);
+  }
+}
+
+// `kalidrox-calc -f json ... > /dev/full` once ended with 0 and no word: a
+// script took the lost results for written ones.
+TEST(CalcProgram, EndsWithStatus2AndAMessageWhenTheResultsCannotAllBeWritten) {
+  const std::string full = "kalidrox-calc: cannot write to standard output: No space left on device\n";
+  const std::string cut = "kalidrox-calc: cannot write to standard output: File too large\n";
+  const std::vector<std::vector<std::string>> runs = {
+      {"-f", "report", "-"},
+      {"-f", "csv", "-"},
+      {"-f", "json", "-"},
+      {"-f", "report", "--sweep", "I=1:4000:300", "-"},
+      {"-f", "csv", "--sweep", "I=1:4000:300", "-"},
+      {"-f", "json", "--sweep", "I=1:4000:300", "-"},
+      {"-f", "json", "--set", "I=9999", "-"},
+      {"--help"},
+  };
+  for (const std::vector<std::string>& arguments : runs) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    const ProgramRun lost = RunCalc(arguments, kWorkedExample, {}, {"/dev/full"});
+    EXPECT_EQ(lost.exitStatus, 2);
+    EXPECT_THAT(lost.err, ::testing::EndsWith(full));
+    // The first write stops short at the limit, the next one fails.
+    const ProgramRun partial = RunCalc(arguments, kWorkedExample, {}, {"out.txt", 500});
+    EXPECT_EQ(partial.exitStatus, 2);
+    EXPECT_EQ(partial.files.at("out.txt").size(), 500u);
+    EXPECT_THAT(partial.err, ::testing::EndsWith(cut));
+  }
+}
+
 TEST(CalcProgram, HelpsANewUserAndTellsItsVersion) {
   const ProgramRun help = RunCalc({"--help"});
   EXPECT_EQ(help.exitStatus, 0);

@@ -19,7 +19,9 @@ struct FileReading {
 
 FileReading Read(const std::string& content) {
   FileReading reading;
-  reading.problems = ReadDataFileLines(content, "data.txt", reading.input);
+  ProblemList problems;
+  ReadDataFileLines(content, "data.txt", reading.input, problems);
+  reading.problems = problems.Shown();
   return reading;
 }
 
@@ -134,20 +136,23 @@ TEST(DataFile, TurnsAnyBytesIntoEntriesOrProblems) {
 
 TEST(Entries, LaterOptionsOverrideTheFileAndEachOther) {
   CalcInput input;
-  ASSERT_THAT(ReadDataFileLines("dA = 0.05\ncontact = TAK\n", "f", input), IsEmpty());
+  ProblemList problems;
+  ReadDataFileLines("dA = 0.05\ncontact = TAK\n", "f", input, problems);
   const EntryOrigin option{{}, 0, "--set"};
-  EXPECT_FALSE(ApplyEntry(input, "dA", "0.06", option, true));
-  EXPECT_FALSE(ApplyEntry(input, "dA", "0.07", option, true));
-  EXPECT_FALSE(ApplyEntry(input, "contact", "NIE", option, true));
-  EXPECT_FALSE(ApplyEntry(input, "aC", "0.004", option, true));
+  ApplyEntry(input, "dA", "0.06", option, true, problems);
+  ApplyEntry(input, "dA", "0.07", option, true, problems);
+  ApplyEntry(input, "contact", "NIE", option, true, problems);
+  ApplyEntry(input, "aC", "0.004", option, true, problems);
+  EXPECT_TRUE(problems.Empty());
   EXPECT_EQ(input.data.Field(field::dA).text, "0.07");
   EXPECT_EQ(input.Origin(field::dA).Describe(), "--set");
   EXPECT_EQ(input.data.contact, ContactMode::NIE);
   EXPECT_EQ(input.data.Field(field::aC).text, "0.004");
   // A valid entry clears the refusal of an earlier one that was too long.
-  ASSERT_TRUE(ApplyEntry(input, "I", "12345678901234567", option, true));
+  ApplyEntry(input, "I", "12345678901234567", option, true, problems);
+  EXPECT_FALSE(problems.Empty());
   EXPECT_TRUE(input.refused[field::I - 1]);
-  EXPECT_FALSE(ApplyEntry(input, "I", "2000", option, true));
+  ApplyEntry(input, "I", "2000", option, true, problems);
   EXPECT_FALSE(input.refused[field::I - 1]);
 }
 

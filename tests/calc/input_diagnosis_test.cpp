@@ -14,8 +14,9 @@ using ::testing::IsEmpty;
 
 CalcInput WorkedExampleWith(const std::vector<std::pair<std::string, std::string>>& changes) {
   CalcInput input = testing::WorkedExampleInput();
+  ProblemList problems;
   for (const auto& [symbol, text] : changes) {
-    ApplyEntry(input, symbol, text, EntryOrigin{{}, 0, "--set " + symbol}, true);
+    ApplyEntry(input, symbol, text, EntryOrigin{{}, 0, "--set " + symbol}, true, problems);
   }
   return input;
 }
@@ -89,7 +90,9 @@ TEST(InputDiagnosis, LeavesHardnessAndForceAloneWithoutAContact) {
 
 TEST(InputDiagnosis, DoesNotCallARefusedEntryMissingAgain) {
   CalcInput input = WorkedExampleWith({{"I", ""}});
-  ASSERT_TRUE(ApplyEntry(input, "I", "12345678901234567", EntryOrigin{{}, 0, "--set"}, true));
+  ProblemList problems;
+  ApplyEntry(input, "I", "12345678901234567", EntryOrigin{{}, 0, "--set"}, true, problems);
+  ASSERT_FALSE(problems.Empty());
   EXPECT_THAT(FindInputProblems(input), IsEmpty());
 }
 

@@ -8,7 +8,8 @@
 namespace kalidrox::testing {
 
 ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string& input,
-                   const std::vector<std::pair<std::string, std::string>>& files) {
+                   const std::vector<std::pair<std::string, std::string>>& files,
+                   const OutputTarget& output) {
   const support::TemporaryDirectory directory;
   for (const auto& [name, content] : files) {
     if (name.ends_with('/')) {
@@ -22,6 +23,11 @@ ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string&
   options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
   options.input = input;
   options.workingDirectory = directory.Path();
+  if (!output.file.empty()) {
+    options.output = support::OutputTo::File;
+    options.outputFile = output.file;
+  }
+  options.fileSizeLimit = output.sizeLimit;
   const support::ChildRun run = support::RunChild(options);
   return {run.exited ? run.exitCode : -1, run.out, run.err, directory.Contents()};
 }

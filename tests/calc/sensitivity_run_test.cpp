@@ -30,7 +30,8 @@ const InputSensitivity& Of(const SensitivityRun& run, int field) {
 
 // The single run with entry `field` set to `value` by --set.
 SweepRow RunWith(CalcInput input, int field, double value) {
-  ApplyEntry(input, SymbolOf(field), EntryTextFor(value), {{}, 0, "--set"}, true);
+  ProblemList problems;
+  ApplyEntry(input, SymbolOf(field), EntryTextFor(value), {{}, 0, "--set"}, true, problems);
   return RowOfRun(input, field);
 }
 

@@ -23,7 +23,9 @@ SolveRequest Request(const std::string& symbol, LimitQuantity quantity, double l
 // The quantity of a single run with `symbol = text` set over `input`.
 double SingleRunQuantity(CalcInput input, const std::string& symbol, const std::string& text,
                          LimitQuantity quantity) {
-  EXPECT_FALSE(ApplyEntry(input, symbol, text, {{}, 0, "--set"}, true).has_value());
+  ProblemList problems;
+  ApplyEntry(input, symbol, text, {{}, 0, "--set"}, true, problems);
+  EXPECT_TRUE(problems.Empty());
   const SweepRow row = RowOfRun(input, FieldForSymbol(symbol));
   EXPECT_EQ(row.status, CalcStatus::Computed) << symbol << " = " << text;
   return QuantityOf(row, quantity);

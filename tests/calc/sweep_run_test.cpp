@@ -45,8 +45,9 @@ TEST(Sweep, EveryRowEqualsASingleRunWithThatEntry) {
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(plan.count));
     for (std::size_t i = 0; i < rows.size(); ++i) {
       CalcInput single = base;
-      ApplyEntry(single, Parameter(plan.field).symbol, rows[i].text,
-                 EntryOrigin{{}, 0, "--set"}, true);
+      ProblemList problems;
+      ApplyEntry(single, Parameter(plan.field).symbol, rows[i].text, EntryOrigin{{}, 0, "--set"},
+                 true, problems);
       const Calculation run = Calculate(single, false);
       EXPECT_EQ(rows[i].status, run.status) << rows[i].text;
       EXPECT_EQ(rows[i].passes, run.passes);

@@ -16,8 +16,11 @@ using Sets = std::vector<std::pair<std::string, std::string>>;
 // gives them.
 inline CalcInput WorkedExampleInput(const Sets& sets = {}) {
   CalcInput input;
-  ReadDataFileLines(kWorkedExample, "data.txt", input);
-  for (const auto& [symbol, text] : sets) ApplyEntry(input, symbol, text, {{}, 0, "--set"}, true);
+  ProblemList problems;
+  ReadDataFileLines(kWorkedExample, "data.txt", input, problems);
+  for (const auto& [symbol, text] : sets) {
+    ApplyEntry(input, symbol, text, {{}, 0, "--set"}, true, problems);
+  }
   return input;
 }
 
