@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace kalidrox {
@@ -115,8 +114,10 @@ std::string_view WithoutLeadingZeros(std::string_view digits) {
 bool IsBelowTwoTo127(std::string_view digits, int zeros) {
   const std::size_t length = digits.size() + static_cast<std::size_t>(zeros);
   if (length != kTwoTo127.size()) return length < kTwoTo127.size();
-  const std::string number = std::string(digits) + std::string(static_cast<std::size_t>(zeros), '0');
-  return number < kTwoTo127;
+  if (const int order = digits.compare(kTwoTo127.substr(0, digits.size())); order != 0) {
+    return order < 0;
+  }
+  return kTwoTo127.substr(digits.size()).find_first_not_of('0') != std::string_view::npos;
 }
 
 // Whether digits × 10^-places is below 2^-128, i.e. digits × 2^128 < 10^places.
@@ -136,6 +137,27 @@ bool IsBelowTwoToMinus128(std::string_view digits, int places) {
   return product.size() <= static_cast<std::size_t>(places);
 }
 
+// The mantissa as a whole number: its digits without leading zeros, held in
+// place, since a valid one has fewer digits than 2^127.
+class Mantissa {
+ public:
+  // False when the digits reach 2^127 as a whole number.
+  bool Read(std::string_view integerDigits, std::string_view fractionDigits) {
+    integerDigits = WithoutLeadingZeros(integerDigits);
+    if (integerDigits.empty()) fractionDigits = WithoutLeadingZeros(fractionDigits);
+    size_ = integerDigits.size() + fractionDigits.size();
+    if (size_ > kTwoTo127.size()) return false;
+    integerDigits.copy(digits_, integerDigits.size());
+    fractionDigits.copy(digits_ + integerDigits.size(), fractionDigits.size());
+    return IsBelowTwoTo127(Digits(), 0);
+  }
+  std::string_view Digits() const { return {digits_, size_}; }
+
+ private:
+  char digits_[kTwoTo127.size()];
+  std::size_t size_ = 0;
+};
+
 }  // namespace
 
 TextToRealResult TextToReal(std::string_view text) {
@@ -147,27 +169,31 @@ TextToRealResult TextToReal(std::string_view text) {
   const int scale = number->exponent - static_cast<int>(number->fractionDigits.size());
   if (scale < kMinScale || scale > kMaxScale) return {};
 
-  const std::string_view integerDigits = WithoutLeadingZeros(number->integerDigits);
-  const std::string mantissa =
-      integerDigits.empty()
-          ? std::string(WithoutLeadingZeros(number->fractionDigits))
-          : std::string(integerDigits) + std::string(number->fractionDigits);
+  // Zeros that end the fraction change neither the value nor the digits
+  // that carry it: 1000.000... is 1000 however many of them follow, so they
+  // do not count against the limit of the mantissa.
+  const std::string_view fraction = number->fractionDigits;
+  const std::size_t significant = fraction.find_last_not_of('0') + 1;  // 0 when all are zeros
+  const int exponent = scale + static_cast<int>(fraction.size() - significant);
+  Mantissa mantissa;
+  if (!mantissa.Read(number->integerDigits, fraction.substr(0, significant))) return {};
+  const std::string_view digits = mantissa.Digits();
 
-  if (mantissa.empty()) return {true, 0.0};
-  if (!IsBelowTwoTo127(mantissa, 0)) return {};
-  // With a negative scale the value is below the mantissa, already known to be below 2^127.
-  if (scale > 0 && !IsBelowTwoTo127(mantissa, scale)) return {};
+  if (digits.empty()) return {true, 0.0};
+  if (exponent > 0 && !IsBelowTwoTo127(digits, exponent)) return {};
   // A value of 10^-38 or more is above 2^-128 (about 2.9e-39): the exact
   // test is needed only below that.
-  const bool mayUnderflow = static_cast<int>(mantissa.size()) - 1 + scale < -38;
-  if (scale < 0 && mayUnderflow && IsBelowTwoToMinus128(mantissa, -scale)) return {true, 0.0};
+  const bool mayUnderflow = static_cast<int>(digits.size()) - 1 + exponent < -38;
+  if (exponent < 0 && mayUnderflow && IsBelowTwoToMinus128(digits, -exponent)) return {true, 0.0};
 
   // The syntax is settled; from_chars only rounds the canonical form correctly.
-  const std::string canonical = mantissa + "e" + std::to_string(scale);
+  char canonical[kTwoTo127.size() + 8];
+  char* end = std::copy(digits.begin(), digits.end(), canonical);
+  *end++ = 'e';
+  end = std::to_chars(end, canonical + sizeof canonical, exponent).ptr;
   double magnitude = 0;
-  const auto [end, error] =
-      std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude);
-  if (error != std::errc() || end != canonical.data() + canonical.size()) return {};
+  const auto [parsed, error] = std::from_chars(canonical, end, magnitude);
+  if (error != std::errc() || parsed != end) return {};
   return {true, number->negative ? -magnitude : magnitude};
 }
 

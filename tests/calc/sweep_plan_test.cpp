@@ -28,6 +28,12 @@ TEST(SweepPlan, ReadsSymbolEndsAndCount) {
   EXPECT_EQ(alias.plan->from, 0.005);
   EXPECT_EQ(alias.plan->to, 0.001);
   EXPECT_TRUE(alias.plan->logarithmic);
+
+  // A bound written with more zeros than a form entry holds is still its number.
+  const SweepPlanReading zeros =
+      ReadSweepPlan("I=1000.000000000000000000000000000000000000:2000:3", false);
+  ASSERT_TRUE(zeros.plan);
+  EXPECT_EQ(zeros.plan->from, 1000);
 }
 
 TEST(SweepPlan, RefusesWhatCannotBeSwept) {
@@ -42,6 +48,7 @@ TEST(SweepPlan, RefusesWhatCannotBeSwept) {
       {"contact=1:2:3", false, "the contact switch cannot be swept"},
       {"I=1,5:2:3", false, "FROM \"1,5\" is not a number"},
       {"I=1:2e99:3", false, "TO \"2e99\" is not a number"},
+      {"I=170141183460469231731687303715884105728.000:2:3", false, "FROM \"1701411834"},
       {"I=1:2:0", false, "N \"0\" must be a whole number from 1 to 100000000"},
       {"I=1:2:100000001", false, "must be a whole number"},
       {"I=1:2:3.5", false, "must be a whole number"},

@@ -116,11 +116,18 @@ TEST(TextToReal, RefusesMagnitudesFromTwoToThe127Exactly) {
       {"17014118346046923173168730371588410573e1", false, 0},
       {"1.701411834604692317316873037158841057e38", true, twoTo127},
       {"1.701411834604692317316873037158841058e38", false, 0},
-      // The mantissa digits read as a whole number are limited too.
+      // The mantissa digits read as a whole number are limited too; zeros
+      // that end the fraction add nothing to it.
       {"17014118346046923173168730371588410572.7", true, 17014118346046923173168730371588410572.7},
       {"17014118346046923173168730371588410572.8", false, 0},
-      {"1." + std::string(39, '0'), false, 0},
-      {"1." + std::string(38, '0'), true, 1},
+      {"17014118346046923173168730371588410572.80", false, 0},
+      {"1000." + std::string(36, '0'), true, 1000},
+      {"1000.5" + std::string(40, '0'), true, 1000.5},
+      {"1." + std::string(39, '0'), true, 1},
+      {"1" + std::string(39, '0') + ".0e-10", false, 0},
+      // The scale still counts every digit of the fraction.
+      {"1000." + std::string(74, '0'), true, 1000},
+      {"1000." + std::string(75, '0'), false, 0},
       {std::string(10000, '1'), false, 0},
       {std::string(10000, '0') + "5", true, 5},
       {std::string(10000, '0') + ".", true, 0},
