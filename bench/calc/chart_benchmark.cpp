@@ -5,6 +5,7 @@
 
 #include "calc/calc_charts.h"
 #include "calc/chart/chart_file.h"
+#include "calc/sweep_run.h"
 #include "chamber_input.h"
 
 namespace kalidrox {
@@ -37,7 +38,10 @@ SweepChart SweepOfCurrent(unsigned threads) {
   const CalcInput base = Chamber();
   const SweepPlan plan = *ReadSweepPlan("I=1:4000:10000", false).plan;
   SweepChart chart = SweepChartOf(PrepareCalculation(base).data, plan);
-  RunSweep(base, plan, threads, [&](const SweepRow& row) { AddSweepRow(chart, row); });
+  RunSweep(base, plan, threads, nullptr, [&](const SweepChunk& chunk) {
+    for (const SweepRow& row : chunk.rows) AddSweepRow(chart, row);
+    return true;
+  });
   return chart;
 }
 

@@ -1,49 +1,65 @@
+// Where a sweep of kalidrox-calc spends its time: the solver alone on all
+// cores beside the rows of a sweep computed on all cores and written in each
+// output format (the script scripts/bench-calc.sh sets the whole program
+// beside these).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "calc/calculation.h"
+#include "calc/sweep_reports.h"
 #include "calc/sweep_run.h"
 #include "chamber_input.h"
+#include "thermal/computation_observer.h"
+#include "thermal/thermal_solver.h"
 
 namespace kalidrox {
 namespace {
 
-constexpr long long kSweepValues = 100'000;
+// The sweep of the current over its whole accepted range.
+constexpr long long kSweepValues = 1'000'000;
+constexpr double kLowestCurrent = 1, kHighestCurrent = 4000;
 
-// Calculations per second of a sweep of 100,000 values, with the check,
-// the conversion, the configuration and the solver for every value, as a
-// single run does them. Arguments: threads (0 = all cores).
+SweepPlan CurrentSweep() {
+  return *ReadSweepPlan("I=1:4000:" + std::to_string(kSweepValues), false).plan;
+}
+
+// The solver and nothing else, on the currents of the sweep, on every core
+// at once: the rate a sweep could reach.
+void BM_SolverAlone(benchmark::State& state) {
+  DataSet data = PrepareCalculation(Chamber()).data;
+  ResultSet results;
+  SilentObserver silent;
+  long long index = state.thread_index();
+  for (auto _ : state) {
+    const double t = static_cast<double>(index % kSweepValues) / (kSweepValues - 1);
+    data.Field(field::I).value = kLowestCurrent * (1 - t) + kHighestCurrent * t;
+    benchmark::DoNotOptimize(SolveThermalModel(data, results, silent));
+    index += state.threads();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SolverAlone)->Threads(static_cast<int>(AllCores()))->UseRealTime();
+
+// The rows of the sweep on all cores, each written by `Writer` (or by none).
+template <typename Writer>
 void BM_Sweep(benchmark::State& state) {
   const CalcInput base = Chamber();
-  const SweepPlan plan = *ReadSweepPlan("I=1:4000:100000", false).plan;
-  const unsigned threads = state.range(0) == 0 ? AllCores() : static_cast<unsigned>(state.range(0));
+  const SweepPlan plan = CurrentSweep();
+  const Writer writer(plan, base.data.contact);
   for (auto _ : state) {
-    long long computed = 0;
-    RunSweep(base, plan, threads,
-             [&](const SweepRow& row) { computed += row.status == CalcStatus::Computed ? 1 : 0; });
-    benchmark::DoNotOptimize(computed);
+    long long bytes = 0;
+    RunSweep(base, plan, AllCores(), &writer, [&](const SweepChunk& chunk) {
+      bytes += static_cast<long long>(chunk.text.size());
+      return true;
+    });
+    benchmark::DoNotOptimize(bytes);
   }
   state.SetItemsProcessed(state.iterations() * kSweepValues);
-  state.counters["threads"] = threads;
 }
-BENCHMARK(BM_Sweep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The parts of one calculation, to see where a sweep spends its time.
-void BM_CheckAndConvert(benchmark::State& state) {
-  const CalcInput input = Chamber();
-  for (auto _ : state) benchmark::DoNotOptimize(PrepareCalculation(input));
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_CheckAndConvert);
-
-void BM_Solver(benchmark::State& state) {
-  const Calculation prepared = PrepareCalculation(Chamber());
-  for (auto _ : state) {
-    Calculation run = prepared;
-    SolveCalculation(run, false);
-    benchmark::DoNotOptimize(run.results);
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_Solver);
+BENCHMARK(BM_Sweep<SweepCsvWriter>)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sweep<SweepJsonWriter>)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sweep<SweepTableWriter>)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kalidrox

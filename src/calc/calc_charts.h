@@ -8,7 +8,7 @@
 #include "calc/chart/profile_chart.h"
 #include "calc/chart/sweep_chart.h"
 #include "calc/sweep_plan.h"
-#include "calc/sweep_run.h"
+#include "calc/sweep_row.h"
 
 namespace kalidrox {
 

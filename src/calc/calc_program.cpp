@@ -150,15 +150,20 @@ int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOpt
       MakeSweepWriter(options.format, plan, input.data.contact);
   std::optional<SweepChart> chart;
   if (options.chart) chart = SweepChartOf(PrepareCalculation(input).data, plan);
-  out.Write(writer->Head());
+  if (!out.Write(writer->Head())) return kWriteFailed;
   int exitStatus = 0;
-  RunSweep(input, plan, options.jobs == 0 ? AllCores() : options.jobs, [&](const SweepRow& row) {
-    exitStatus = std::max(exitStatus, ExitStatusOf(row.status));
-    out.Write(writer->Row(row));
-    if (chart) AddSweepRow(*chart, row);
-  });
-  out.Write(writer->Tail(exitStatus));
-  if (!chart) return exitStatus;
+  // The rows come written by the threads that computed them; once the
+  // output is lost there is no point in computing more.
+  RunSweep(input, plan, options.jobs == 0 ? AllCores() : options.jobs, writer.get(),
+           [&](const SweepChunk& chunk) {
+             exitStatus = std::max(exitStatus, chunk.exitStatus);
+             if (chart) {
+               for (const SweepRow& row : chunk.rows) AddSweepRow(*chart, row);
+             }
+             return out.Write(chunk.text);
+           });
+  // A sweep cut short by a lost output has no whole chart to draw.
+  if (!out.Write(writer->Tail(exitStatus)) || !chart) return exitStatus;
   const std::string drawn = DrawSweepChart(*chart, *ChartFormatOf(*options.chart));
   return WriteChart(*options.chart, drawn, err) ? exitStatus : kWriteFailed;
 }

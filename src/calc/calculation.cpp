@@ -23,7 +23,9 @@ std::string Passes(long long passes) {
   return std::to_string(passes) + (passes == 1 ? " pass" : " passes");
 }
 
-std::string FailureText(SolverOutcome outcome, long long passes) {
+}  // namespace
+
+std::string SolverFailureText(SolverOutcome outcome, long long passes) {
   const std::string after = " after " + Passes(passes);
   if (outcome == SolverOutcome::NonFinite) {
     return "the computation overflowed" + after +
@@ -34,7 +36,17 @@ std::string FailureText(SolverOutcome outcome, long long passes) {
          " (the centre temperature keeps changing)";
 }
 
-}  // namespace
+CalcStatus StatusOf(SolverOutcome outcome) {
+  switch (outcome) {
+    case SolverOutcome::Converged:
+      return CalcStatus::Computed;
+    case SolverOutcome::NonFinite:
+      return CalcStatus::NonFinite;
+    case SolverOutcome::PassCapReached:
+      return CalcStatus::PassCap;
+  }
+  return CalcStatus::NonFinite;
+}
 
 int ExitStatusOf(CalcStatus status) {
   switch (status) {
@@ -83,18 +95,8 @@ void SolveCalculation(Calculation& run, bool recordPasses, long long passCap) {
                                                : static_cast<ComputationObserver&>(silent);
   const SolverReport report = SolveThermalModel(run.data, run.results, observer, passCap);
   run.passes = report.passes;
-  switch (report.outcome) {
-    case SolverOutcome::Converged:
-      run.status = CalcStatus::Computed;
-      break;
-    case SolverOutcome::NonFinite:
-      run.status = CalcStatus::NonFinite;
-      break;
-    case SolverOutcome::PassCapReached:
-      run.status = CalcStatus::PassCap;
-      break;
-  }
-  if (run.status != CalcStatus::Computed) run.failure = FailureText(report.outcome, run.passes);
+  run.status = StatusOf(report.outcome);
+  if (run.status != CalcStatus::Computed) run.failure = SolverFailureText(report.outcome, run.passes);
 }
 
 Calculation Calculate(const CalcInput& input, bool recordPasses) {

@@ -19,6 +19,12 @@ int ExitStatusOf(CalcStatus status);
 // "computed", "input error", "overflow", "pass cap".
 const char* StatusName(CalcStatus status);
 
+// The status of a run whose solver ended with `outcome`.
+CalcStatus StatusOf(SolverOutcome outcome);
+
+// Why a solver that did not converge gave no results, after `passes` passes.
+std::string SolverFailureText(SolverOutcome outcome, long long passes);
+
 // One calculation as KALIDROX does it after the form: the check, the
 // conversion, the configuration and the solver.
 struct Calculation {

@@ -12,13 +12,23 @@ using Json = nlohmann::ordered_json;
 
 bool IsScalar(const Json& value) { return !value.is_object() && !value.is_array(); }
 
+std::string LibraryText(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 void WriteScalar(const Json& value, std::string& out) {
   if (value.is_number_float()) {
-    const double number = value.get<double>();
-    out += std::isfinite(number) ? ShortestText(number) : "null";
+    AppendJsonNumber(out, value.get<double>());
+  } else if (value.is_string()) {
+    AppendJsonString(out, value.get_ref<const std::string&>());
   } else {
-    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += LibraryText(value);
   }
+}
+
+// Printable ASCII needs no escape but for the quote and the backslash.
+bool IsPlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
 // Arrays of plain values, and objects of plain values inside an array (one
@@ -46,7 +56,7 @@ void Write(const Json& value, int indent, bool pretty, bool inArray, std::string
     first = false;
     out += inner;
     if (isObject) {
-      out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace);
+      AppendJsonString(out, it.key());
       out += pretty ? ": " : ":";
     }
     Write(*it, indent + 2, pretty, !isObject, out);
@@ -67,6 +77,27 @@ std::string CompactJsonText(const Json& value) {
   std::string out;
   Write(value, 0, false, false, out);
   return out;
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  if (!IsPlainAscii(text)) {
+    out += LibraryText(Json(std::string(text)));
+    return;
+  }
+  out += '"';
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  out += '"';
+}
+
+void AppendJsonNumber(std::string& out, double value) {
+  if (std::isfinite(value)) {
+    AppendShortestText(out, value);
+  } else {
+    out += "null";
+  }
 }
 
 }  // namespace kalidrox

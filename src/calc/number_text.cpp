@@ -3,11 +3,23 @@
 #include <charconv>
 
 namespace kalidrox {
+namespace {
+
+// The longest shortest form of a double has 24 characters.
+constexpr std::size_t kRoom = 32;
+
+}  // namespace
 
 std::string ShortestText(double value) {
-  char buffer[32];  // the longest shortest form of a double has 24 characters
+  std::string text;
+  AppendShortestText(text, value);
+  return text;
+}
+
+void AppendShortestText(std::string& out, double value) {
+  char buffer[kRoom];
   const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  out.append(buffer, result.ptr);
 }
 
 }  // namespace kalidrox

@@ -8,4 +8,7 @@ namespace kalidrox {
 // "2000"); "nan", "inf" or "-inf" for values that are not finite.
 std::string ShortestText(double value);
 
+// The same text added to the end of `out`, without a string of its own.
+void AppendShortestText(std::string& out, double value);
+
 }  // namespace kalidrox

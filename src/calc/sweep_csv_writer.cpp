@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "calc/number_text.h"
 #include "calc/sweep_reports.h"
 
@@ -5,13 +7,18 @@ namespace kalidrox {
 namespace {
 
 // A field in double quotes, with its quotes doubled.
-std::string QuotedField(const std::string& text) {
-  std::string field = "\"";
+void AppendQuotedField(std::string& out, std::string_view text) {
+  out += '"';
   for (char c : text) {
-    if (c == '"') field += '"';
-    field += c;
+    if (c == '"') out += '"';
+    out += c;
   }
-  return field + "\"";
+  out += '"';
+}
+
+void AppendCount(std::string& out, long long count) {
+  char buffer[24];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, count).ptr);
 }
 
 }  // namespace
@@ -21,19 +28,25 @@ std::string SweepCsvWriter::Head() const {
   return std::string(SweptSymbol()) + ",maxTemperature," + headline + ",passes,status,message\n";
 }
 
-std::string SweepCsvWriter::Row(const SweepRow& row) {
-  std::string line = ShortestText(row.value) + ",";
+void SweepCsvWriter::AppendRow(const SweepRow& row, bool, std::string& out) const {
+  AppendShortestText(out, row.value);
+  out += ',';
   if (row.status == CalcStatus::Computed) {
-    line += ShortestText(row.maxTemperature) + "," + ShortestText(Headline(row)) + "," +
-            std::to_string(row.passes) + ",";
+    AppendShortestText(out, row.maxTemperature);
+    out += ',';
+    AppendShortestText(out, Headline(row));
+    out += ',';
+    AppendCount(out, row.passes);
+    out += ',';
   } else {
-    line += ",,";
-    line += row.status == CalcStatus::InputError ? "" : std::to_string(row.passes);
-    line += ",";
+    out += ",,";
+    if (row.status != CalcStatus::InputError) AppendCount(out, row.passes);
+    out += ',';
   }
-  line += QuotedField(StatusName(row.status)) + ",";
-  line += row.messages.empty() ? std::string() : QuotedField(row.messages.front());
-  return line + "\n";
+  AppendQuotedField(out, StatusName(row.status));
+  out += ',';
+  if (!row.messages.empty()) AppendQuotedField(out, row.messages.front());
+  out += '\n';
 }
 
 }  // namespace kalidrox

@@ -1,10 +1,27 @@
+#include <charconv>
+
 #include "calc/json_text.h"
 #include "calc/program_version.h"
 #include "calc/sweep_reports.h"
 
 namespace kalidrox {
+namespace {
 
 using Json = nlohmann::ordered_json;
+
+// `"name":` and the value, with the comma that parts it from the one before.
+void AppendName(std::string& out, const char* name) {
+  out += ",\"";
+  out += name;
+  out += "\":";
+}
+
+void AppendInteger(std::string& out, long long value) {
+  char buffer[24];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+}  // namespace
 
 std::string SweepJsonWriter::Head() const {
   const Json sweep = {
@@ -21,31 +38,41 @@ std::string SweepJsonWriter::Head() const {
          "\",\n  \"sweep\": " + JsonText(sweep, 2) + ",\n  \"rows\": [";
 }
 
-std::string SweepJsonWriter::Row(const SweepRow& row) {
-  Json json = {
-      {"text", row.text},
-      {"value", row.value},
-      {"status", StatusName(row.status)},
-      {"exitStatus", ExitStatusOf(row.status)},
-      {"passes", row.passes},
-  };
+// The row as one object on a line of its own, its members in a fixed order.
+void SweepJsonWriter::AppendRow(const SweepRow& row, bool first, std::string& out) const {
+  out += first ? "\n    {\"text\":" : ",\n    {\"text\":";
+  AppendJsonString(out, row.text);
+  AppendName(out, "value");
+  AppendJsonNumber(out, row.value);
+  AppendName(out, "status");
+  AppendJsonString(out, StatusName(row.status));
+  AppendName(out, "exitStatus");
+  AppendInteger(out, ExitStatusOf(row.status));
+  AppendName(out, "passes");
+  AppendInteger(out, row.passes);
   if (row.status == CalcStatus::Computed) {
-    json["maxTemperature"] = row.maxTemperature;
-    json["centreTemperature"] = row.centreTemperature;
+    AppendName(out, "maxTemperature");
+    AppendJsonNumber(out, row.maxTemperature);
+    AppendName(out, "centreTemperature");
+    AppendJsonNumber(out, row.centreTemperature);
     if (contact_ == ContactMode::TAK) {
-      json["contactTemperature"] = row.contactTemperature;
-      json["contactResistance"] = row.contactResistance;
+      AppendName(out, "contactTemperature");
+      AppendJsonNumber(out, row.contactTemperature);
+      AppendName(out, "contactResistance");
+      AppendJsonNumber(out, row.contactResistance);
     }
   }
-  json["messages"] = row.messages;
-  const std::string separator = firstRow_ ? "\n    " : ",\n    ";
-  firstRow_ = false;
-  return separator + CompactJsonText(json);
+  AppendName(out, "messages");
+  out += '[';
+  for (std::size_t i = 0; i < row.messages.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendJsonString(out, row.messages[i]);
+  }
+  out += "]}";
 }
 
 std::string SweepJsonWriter::Tail(int exitStatus) const {
-  return std::string(firstRow_ ? "" : "\n  ") +
-         "],\n  \"exitStatus\": " + std::to_string(exitStatus) + "\n}\n";
+  return "\n  ],\n  \"exitStatus\": " + std::to_string(exitStatus) + "\n}\n";
 }
 
 }  // namespace kalidrox

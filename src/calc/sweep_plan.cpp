@@ -5,7 +5,6 @@
 
 #include "calc/ascii_text.h"
 #include "calc/message_text.h"
-#include "calc/number_text.h"
 #include "calc/parameter_symbols.h"
 #include "input/data_set.h"
 
@@ -81,19 +80,23 @@ double SweepValue(const SweepPlan& plan, long long index) {
   return plan.from * (1 - t) + plan.to * t;
 }
 
-std::string EntryTextFor(double value) {
-  std::string text = ShortestText(value);
-  for (int precision = 15; text.size() > kMaxEntryLength && precision > 0; --precision) {
-    char buffer[32];
-    const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
-    text.assign(buffer, result.ptr);
+EntryText EntryTextOf(double value) {
+  EntryText text;
+  char* const begin = text.chars_.data();
+  char* const end = begin + text.chars_.size();
+  char* last = std::to_chars(begin, end, value).ptr;
+  for (int precision = 15; last - begin > static_cast<long>(kMaxEntryLength) && precision > 0;
+       --precision) {
+    last = std::to_chars(begin, end, value, std::chars_format::general, precision).ptr;
   }
+  text.size_ = static_cast<std::size_t>(last - begin);
   return text;
 }
 
-std::string SweepText(const SweepPlan& plan, long long index) {
-  return EntryTextFor(SweepValue(plan, index));
+std::string EntryTextFor(double value) { return std::string(EntryTextOf(value).View()); }
+
+EntryText SweepText(const SweepPlan& plan, long long index) {
+  return EntryTextOf(SweepValue(plan, index));
 }
 
 }  // namespace kalidrox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,12 +35,30 @@ SweepPlanReading ReadSweepPlan(std::string_view argument, bool logarithmic);
 // Value `index` (0 .. count - 1) of the sweep, the ends exactly.
 double SweepValue(const SweepPlan& plan, long long index);
 
-// The entry text of that value: its shortest round-trip form, or, where
-// that is longer than an entry may be, the nearest value with fewer digits
-// that fits.
-std::string SweepText(const SweepPlan& plan, long long index);
+// An entry text held in place: the rows of a sweep need no string of
+// their own for it.
+class EntryText {
+ public:
+  std::string_view View() const { return {chars_.data(), size_}; }
+  friend bool operator==(const EntryText& text, std::string_view other) {
+    return text.View() == other;
+  }
 
-// The text an entry would be given for `value`.
+ private:
+  friend EntryText EntryTextOf(double value);
+  std::array<char, 32> chars_{};  // room for the longest form tried on the way
+  std::size_t size_ = 0;
+};
+
+// The text an entry would be given for `value`: its shortest round-trip
+// form, or, where that is longer than an entry may be, the nearest value
+// with fewer digits that fits.
+EntryText EntryTextOf(double value);
+
+// The same as a string.
 std::string EntryTextFor(double value);
+
+// The entry text of value `index` of the sweep.
+EntryText SweepText(const SweepPlan& plan, long long index);
 
 }  // namespace kalidrox

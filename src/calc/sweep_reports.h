@@ -3,19 +3,23 @@
 #include <string>
 #include <string_view>
 
-#include "calc/sweep_run.h"
+#include "calc/sweep_plan.h"
+#include "calc/sweep_row.h"
 #include "input/data_set.h"
 
 namespace kalidrox {
 
-// The rows of a sweep in the three output formats. Each format has a head,
-// one piece per row and a tail; the rows are written as they come.
+// The rows of a sweep in the three output formats: a head, one piece per
+// row and a tail. A row is written onto the end of a text without a string
+// of its own, from the row alone, so that the threads that compute the rows
+// can write them too.
 class SweepWriter {
  public:
   SweepWriter(const SweepPlan& plan, ContactMode contact) : plan_(plan), contact_(contact) {}
   virtual ~SweepWriter() = default;
   virtual std::string Head() const = 0;
-  virtual std::string Row(const SweepRow& row) = 0;
+  // `first` tells the sweep's first row.
+  virtual void AppendRow(const SweepRow& row, bool first, std::string& out) const = 0;
   // Only a format that has something to close writes a tail.
   virtual std::string Tail(int) const { return {}; }
 
@@ -36,7 +40,7 @@ class SweepTableWriter final : public SweepWriter {
  public:
   using SweepWriter::SweepWriter;
   std::string Head() const override;
-  std::string Row(const SweepRow& row) override;
+  void AppendRow(const SweepRow& row, bool first, std::string& out) const override;
 };
 
 // Comma-separated values at full precision.
@@ -44,7 +48,7 @@ class SweepCsvWriter final : public SweepWriter {
  public:
   using SweepWriter::SweepWriter;
   std::string Head() const override;
-  std::string Row(const SweepRow& row) override;
+  void AppendRow(const SweepRow& row, bool first, std::string& out) const override;
 };
 
 // One JSON document: the sweep, then an array with one row per line.
@@ -52,11 +56,8 @@ class SweepJsonWriter final : public SweepWriter {
  public:
   using SweepWriter::SweepWriter;
   std::string Head() const override;
-  std::string Row(const SweepRow& row) override;
+  void AppendRow(const SweepRow& row, bool first, std::string& out) const override;
   std::string Tail(int exitStatus) const override;
-
- private:
-  bool firstRow_ = true;
 };
 
 }  // namespace kalidrox

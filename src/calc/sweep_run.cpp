@@ -1,43 +1,111 @@
 #include "calc/sweep_run.h"
 
 #include <algorithm>
-#include <atomic>
 #include <thread>
 
 #include "calc/input_diagnosis.h"
+#include "calc/ordered_chunks.h"
+#include "calc/sweep_reports.h"
 #include "calc/varied_entry.h"
+#include "thermal/computation_observer.h"
+#include "thermal/thermal_solver.h"
 
 namespace kalidrox {
 namespace {
 
-// Rows are computed a block at a time so that a long sweep needs memory for
-// one block only; a worker takes a few rows at a time from the block.
-constexpr long long kRowsPerThreadInBlock = 512;
-constexpr long long kRowsPerTake = 8;
+// A chunk is large enough that handing it on costs nothing beside its rows,
+// and small enough that every thread gets several of a short sweep, whose
+// rows may each take long (a row at the pass cap).
+constexpr long long kMaxRowsPerChunk = 256;
+constexpr long long kChunksPerThread = 8;
+// Chunks in hand at a time per thread: computed ones waiting to be written
+// and the ones being computed. Enough of them that the others go on while a
+// thread that holds the next chunk to be written has to wait for its core.
+constexpr std::size_t kSlotsPerThread = 8;
 
-CalcInput RowInput(const CalcInput& base, const SweepPlan& plan, const std::string& text) {
-  return WithEntry(base, plan.field, text, "--sweep");
+CalcInput RowInput(const CalcInput& base, const SweepPlan& plan, std::string_view text) {
+  return WithEntry(base, plan.field, std::string(text), "--sweep");
 }
 
 bool IsDimension(int number) {
   return number == field::h1 || number == field::h2 || number == field::h3;
 }
 
+// One thread's copy of the entries, read and converted once, in which each
+// row changes only the swept entry. Since no other entry has a problem
+// (FixedInputProblems), the check of a row comes down to the swept value's
+// range and, for a dimension, the order of the dimensions.
+class RowComputer {
+ public:
+  RowComputer(const CalcInput& base, const SweepPlan& plan)
+      : plan_(plan), input_(RowInput(base, plan, SweepText(plan, 0).View())) {
+    ConvertEntries(input_.data);
+  }
+
+  void Compute(long long index, SweepRow& row) {
+    ParameterField& swept = input_.data.Field(plan_.field);
+    const EntryText text = SweepText(plan_, index);
+    swept.text.assign(text.View());
+    swept.value = TextToReal(swept.text).value;
+    row.text.assign(text.View());
+    row.value = swept.value;
+    row.passes = 0;
+    row.maxTemperature = row.centreTemperature = 0;
+    row.contactTemperature = row.contactResistance = 0;
+    row.messages.clear();
+    if (!PassesCheck()) {
+      row.status = CalcStatus::InputError;
+      for (InputProblem& problem : FindInputProblems(input_)) {
+        row.messages.push_back(std::move(problem.message));
+      }
+      return;
+    }
+    const SolverReport report = SolveThermalModel(input_.data, results_, silent_);
+    row.status = StatusOf(report.outcome);
+    row.passes = report.passes;
+    if (row.status != CalcStatus::Computed) {
+      row.messages.push_back(SolverFailureText(report.outcome, report.passes));
+      return;
+    }
+    row.maxTemperature = results_.maxTemperature;
+    row.centreTemperature = results_.centreTemperature;
+    if (input_.data.contact == ContactMode::TAK) {
+      row.contactTemperature = results_.contactTemperature;
+      row.contactResistance = results_.contactResistance;
+    }
+  }
+
+ private:
+  // What CheckDataSet decides for the row, the other entries being sound.
+  bool PassesCheck() const {
+    const DataSet& data = input_.data;
+    const ParameterField& swept = data.Field(plan_.field);
+    const double v = swept.value;
+    if (IsFieldNeeded(swept, data.contact) && (v <= 0 || v > swept.upper || v < swept.lower)) {
+      return false;
+    }
+    if (!IsDimension(plan_.field)) return true;
+    const double h1 = data.Value(field::h1), h2 = data.Value(field::h2), h3 = data.Value(field::h3);
+    return !(h2 < h1 || h3 < h1 || h3 < h2);
+  }
+
+  const SweepPlan& plan_;
+  CalcInput input_;
+  ResultSet results_;
+  SilentObserver silent_;
+};
+
 }  // namespace
 
 InputProblems FixedInputProblems(const CalcInput& base, const SweepPlan& plan) {
   InputProblems fixed;
-  for (InputProblem& problem : FindInputProblems(RowInput(base, plan, SweepText(plan, 0)))) {
+  for (InputProblem& problem : FindInputProblems(RowInput(base, plan, SweepText(plan, 0).View()))) {
     const bool swept =
         problem.field == plan.field ||
         (problem.kind == InputProblem::Kind::DimensionOrder && IsDimension(plan.field));
     if (!swept) fixed.push_back(std::move(problem));
   }
   return fixed;
-}
-
-SweepRow RunSweepRow(const CalcInput& base, const SweepPlan& plan, long long index) {
-  return RowOfRun(RowInput(base, plan, SweepText(plan, index)), plan.field);
 }
 
 SweepRow RowOfRun(const CalcInput& input, int field) {
@@ -61,30 +129,31 @@ SweepRow RowOfRun(const CalcInput& input, int field) {
 }
 
 void RunSweep(const CalcInput& base, const SweepPlan& plan, unsigned threads,
-              const std::function<void(const SweepRow&)>& emit) {
-  threads = static_cast<unsigned>(std::clamp<long long>(threads, 1, plan.count));
-  const long long blockSize = kRowsPerThreadInBlock * threads;
-  std::vector<SweepRow> rows;
-  for (long long start = 0; start < plan.count; start += blockSize) {
-    const long long size = std::min(blockSize, plan.count - start);
-    rows.assign(static_cast<std::size_t>(size), SweepRow{});
-    std::atomic<long long> next{0};
-    const auto work = [&] {
-      for (;;) {
-        const long long first = next.fetch_add(kRowsPerTake);
-        if (first >= size) return;
-        for (long long i = first; i < std::min(first + kRowsPerTake, size); ++i) {
-          rows[static_cast<std::size_t>(i)] = RunSweepRow(base, plan, start + i);
-        }
+              const SweepWriter* writer, const std::function<bool(const SweepChunk&)>& consume) {
+  threads = std::max(threads, 1u);
+  const long long rowsPerChunk =
+      std::clamp<long long>(plan.count / (kChunksPerThread * threads), 1, kMaxRowsPerChunk);
+  const long long chunkCount = (plan.count + rowsPerChunk - 1) / rowsPerChunk;
+  threads = static_cast<unsigned>(std::min<long long>(threads, chunkCount));
+  const std::size_t slotCount = std::min<std::size_t>(static_cast<std::size_t>(chunkCount),
+                                                      kSlotsPerThread * threads);
+
+  const auto makeWorker = [&] {
+    return [&, computer = RowComputer(base, plan)](long long chunk, SweepChunk& slot) mutable {
+      const long long first = chunk * rowsPerChunk;
+      const long long size = std::min(rowsPerChunk, plan.count - first);
+      slot.rows.resize(static_cast<std::size_t>(size));
+      slot.text.clear();
+      slot.exitStatus = 0;
+      for (long long i = 0; i < size; ++i) {
+        SweepRow& row = slot.rows[static_cast<std::size_t>(i)];
+        computer.Compute(first + i, row);
+        slot.exitStatus = std::max(slot.exitStatus, ExitStatusOf(row.status));
+        if (writer != nullptr) writer->AppendRow(row, first + i == 0, slot.text);
       }
     };
-    {
-      std::vector<std::jthread> helpers;
-      for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
-      work();
-    }
-    for (const SweepRow& row : rows) emit(row);
-  }
+  };
+  RunChunksInOrder<SweepChunk>(chunkCount, threads, slotCount, makeWorker, consume);
 }
 
 unsigned AllCores() { return std::max(std::thread::hardware_concurrency(), 1u); }

@@ -5,40 +5,38 @@
 #include <vector>
 
 #include "calc/calc_input.h"
-#include "calc/calculation.h"
 #include "calc/sweep_plan.h"
+#include "calc/sweep_row.h"
 
 namespace kalidrox {
 
-// One value of a sweep: the entry text it was given, and what a single run
-// with that text gives.
-struct SweepRow {
-  std::string text;
-  double value = 0;  // the text as the entry rule reads it
-  CalcStatus status = CalcStatus::InputError;
-  long long passes = 0;
-  double maxTemperature = 0;
-  double centreTemperature = 0;
-  double contactTemperature = 0;  // with a contact only
-  double contactResistance = 0;   // with a contact only
-  std::vector<std::string> messages;
-};
+class SweepWriter;
 
 // The problems of the input that do not depend on the swept value (a
 // missing or refused entry of another symbol): with any of them no value
 // can be computed.
 InputProblems FixedInputProblems(const CalcInput& base, const SweepPlan& plan);
 
-// The single run of value `index` of the sweep.
-SweepRow RunSweepRow(const CalcInput& base, const SweepPlan& plan, long long index);
+// Consecutive rows of a sweep, as they are handed on.
+struct SweepChunk {
+  std::vector<SweepRow> rows;
+  std::string text;    // the rows as the writer writes them, when there is one
+  int exitStatus = 0;  // the highest of the rows
+};
 
-// The single run of `input` as a row for its entry `field`.
+// The single run of `input` as a row for its entry `field`, the long way:
+// the whole input read, checked and converted.
 SweepRow RowOfRun(const CalcInput& input, int field);
 
-// Runs every value of the sweep on `threads` threads and hands the rows to
-// `emit` in the order of the values, as soon as a block of them is complete.
+// Runs every value of a sweep whose fixed input problems are none, on
+// `threads` threads of one pool that lives for the whole sweep. The entries
+// are read, checked and converted once; each row changes only the swept
+// entry, by the rules of a single run. Rows are computed in chunks, each
+// written by `writer` (when given) on the thread that computed it, and
+// handed to `consume` in the order of the values while the next chunks are
+// computed. `consume` returns false to stop the sweep.
 void RunSweep(const CalcInput& base, const SweepPlan& plan, unsigned threads,
-              const std::function<void(const SweepRow&)>& emit);
+              const SweepWriter* writer, const std::function<bool(const SweepChunk&)>& consume);
 
 // All cores of the machine, at least one.
 unsigned AllCores();

@@ -9,16 +9,23 @@ std::string SweepTableWriter::Head() const {
   return PadRight(std::string(SweptSymbol()), 17) + "max T [K]  " + headline + "  passes\n";
 }
 
-std::string SweepTableWriter::Row(const SweepRow& row) {
-  std::string line = PadRight(row.text, 17);
+void SweepTableWriter::AppendRow(const SweepRow& row, bool, std::string& out) const {
+  AppendPaddedRight(out, row.text, 17);
   if (row.status != CalcStatus::Computed) {
-    line += StatusName(row.status);
-    if (!row.messages.empty()) line += ": " + row.messages.front();
-    return line + "\n";
+    out += StatusName(row.status);
+    if (!row.messages.empty()) {
+      out += ": ";
+      out += row.messages.front();
+    }
+    out += '\n';
+    return;
   }
-  return line + PadLeft(RealToText(row.maxTemperature, 7, 1), 9) + "  " +
-         PadLeft(RealToText(Headline(row), 7, 2), 13) + "  " +
-         PadLeft(std::to_string(row.passes), 6) + "\n";
+  AppendPaddedLeft(out, RealToText(row.maxTemperature, 7, 1), 9);
+  out += "  ";
+  AppendPaddedLeft(out, RealToText(Headline(row), 7, 2), 13);
+  out += "  ";
+  AppendPaddedLeft(out, std::to_string(row.passes), 6);
+  out += '\n';
 }
 
 }  // namespace kalidrox

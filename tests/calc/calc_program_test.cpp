@@ -302,6 +302,8 @@ TEST(CalcProgram, EndsWithStatus2AndAMessageWhenTheResultsCannotAllBeWritten) {
       {"-f", "report", "--sweep", "I=1:4000:300", "-"},
       {"-f", "csv", "--sweep", "I=1:4000:300", "-"},
       {"-f", "json", "--sweep", "I=1:4000:300", "-"},
+      // Once the output is lost the sweep stops rather than compute for hours.
+      {"-f", "csv", "--sweep", "I=1:4000:100000000", "-"},
       {"-f", "json", "--set", "I=9999", "-"},
       {"--help"},
   };

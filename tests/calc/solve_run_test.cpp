@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/parameter_symbols.h"
+#include "calc/sweep_rows.h"
 #include "calc/worked_example_input.h"
 
 namespace kalidrox {
@@ -59,8 +60,7 @@ TEST(Solve, TheCrossingLiesBetweenTheSweepRowsAroundTheLimitAndASingleRunReprodu
     EXPECT_LE(run.search.computations, 30);
 
     const SweepPlan plan = *ReadSweepPlan(c.sweep, c.logarithmic).plan;
-    std::vector<SweepRow> rows;
-    RunSweep(input, plan, 2, [&](const SweepRow& row) { rows.push_back(row); });
+    const std::vector<SweepRow> rows = testing::SweepRows(input, plan, 2);
     std::vector<std::pair<double, double>> brackets;
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
       const double below = QuantityOf(rows[i], c.quantity) - c.limit;

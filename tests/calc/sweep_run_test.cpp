@@ -3,9 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "calc/data_file.h"
 #include "calc/json_text.h"
 #include "calc/sweep_reports.h"
+#include "calc/sweep_rows.h"
+#include "calc/varied_entry.h"
 #include "calc/worked_example_input.h"
 
 namespace kalidrox {
@@ -14,15 +15,22 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using Json = nlohmann::ordered_json;
+
+using testing::SweepRows;
+using testing::WorkedExampleInput;
+
+// A thin, long, poorly conducting path without a contact: at large currents
+// the temperature runs away until the computation overflows.
+const testing::Sets kRunawayPath = {
+    {"contact", "NIE"}, {"dA", "0.002"}, {"dB", "0.002"}, {"dC", "0.002"}, {"h1", "0.3"},
+    {"h2", "0.4"},      {"h3", "0.5"},   {"rA", "5e-7"},  {"rB", "5e-7"},  {"rC", "5e-7"},
+    {"pA", "50"},       {"pB", "50"},    {"pC", "50"},    {"eA", "0.8"},   {"eB", "0.8"},
+    {"eC", "0.8"},      {"aA", "0.008"}, {"aB", "0.008"}, {"aC", "0.008"}, {"kA", "2"},
+    {"kB", "2"},        {"kC", "2"}};
 
 SweepPlan Plan(const std::string& argument, bool logarithmic = false) {
   return *ReadSweepPlan(argument, logarithmic).plan;
-}
-
-std::vector<SweepRow> Rows(const CalcInput& base, const SweepPlan& plan, unsigned threads) {
-  std::vector<SweepRow> rows;
-  RunSweep(base, plan, threads, [&](const SweepRow& row) { rows.push_back(row); });
-  return rows;
 }
 
 void ExpectSameRow(const SweepRow& a, const SweepRow& b) {
@@ -37,47 +45,43 @@ void ExpectSameRow(const SweepRow& a, const SweepRow& b) {
   EXPECT_EQ(a.messages, b.messages);
 }
 
-TEST(Sweep, EveryRowEqualsASingleRunWithThatEntry) {
-  const CalcInput base = testing::WorkedExampleInput();
-  for (const SweepPlan& plan : {Plan("I=500:4500:9"), Plan("h2=0.01:0.3:7"),
-                                Plan("F=1:3000:5", true), Plan("aC=0.001:0.008:4")}) {
-    const std::vector<SweepRow> rows = Rows(base, plan, 3);
-    ASSERT_EQ(rows.size(), static_cast<std::size_t>(plan.count));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      CalcInput single = base;
-      ProblemList problems;
-      ApplyEntry(single, Parameter(plan.field).symbol, rows[i].text, EntryOrigin{{}, 0, "--set"},
-                 true, problems);
-      const Calculation run = Calculate(single, false);
-      EXPECT_EQ(rows[i].status, run.status) << rows[i].text;
-      EXPECT_EQ(rows[i].passes, run.passes);
-      if (run.status == CalcStatus::Computed) {
-        EXPECT_EQ(rows[i].maxTemperature, run.results.maxTemperature);
-        EXPECT_EQ(rows[i].centreTemperature, run.results.centreTemperature);
-        EXPECT_EQ(rows[i].contactTemperature, run.results.contactTemperature);
-        EXPECT_EQ(rows[i].contactResistance, run.results.contactResistance);
-      }
+TEST(Sweep, EveryRowEqualsASingleRunWithThatEntryOnAnyNumberOfThreads) {
+  const struct {
+    CalcInput base;
+    SweepPlan plan;
+    CalcStatus lastStatus;
+  } cases[] = {
+      {WorkedExampleInput(), Plan("I=500:4500:9"), CalcStatus::InputError},
+      {WorkedExampleInput(), Plan("F=1:3000:25", true), CalcStatus::Computed},
+      {WorkedExampleInput({{"contact", "NIE"}}), Plan("I=3000:1000:9"), CalcStatus::Computed},
+      {WorkedExampleInput({{"contact", "NIE"}}), Plan("F=-5:5:3"), CalcStatus::Computed},
+      {WorkedExampleInput(), Plan("h1=0.1:0.2:11"), CalcStatus::InputError},
+      {WorkedExampleInput(), Plan("h3=0.3:0.1:11"), CalcStatus::InputError},
+      {WorkedExampleInput(), Plan("aC=0.001:0.008:4"), CalcStatus::Computed},
+      {WorkedExampleInput(kRunawayPath), Plan("I=1:500:3", true), CalcStatus::NonFinite},
+      // More rows than fit the chunks in hand at once, so that slots are reused.
+      {WorkedExampleInput(), Plan("I=100:4100:5001"), CalcStatus::InputError},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plan.option);
+    std::vector<SweepRow> expected;
+    for (long long i = 0; i < c.plan.count; ++i) {
+      // The single run with the row's entry, worked out the long way.
+      const std::string text(SweepText(c.plan, i).View());
+      expected.push_back(RowOfRun(WithEntry(c.base, c.plan.field, text, "--sweep"), c.plan.field));
+    }
+    EXPECT_EQ(expected.back().status, c.lastStatus);
+    for (unsigned threads : {1u, 2u, 7u}) {
+      SCOPED_TRACE(threads);
+      const std::vector<SweepRow> rows = SweepRows(c.base, c.plan, threads);
+      ASSERT_EQ(rows.size(), expected.size());
+      for (std::size_t i = 0; i < rows.size(); ++i) ExpectSameRow(rows[i], expected[i]);
     }
   }
 }
 
-TEST(Sweep, GivesTheSameRowsInTheSameOrderOnAnyNumberOfThreads) {
-  const CalcInput base = testing::WorkedExampleInput();
-  // More values than one block holds, so that blocks follow one another.
-  const SweepPlan plan = Plan("I=100:4100:3001");
-  const std::vector<SweepRow> one = Rows(base, plan, 1);
-  const std::vector<SweepRow> many = Rows(base, plan, 5);
-  ASSERT_EQ(one.size(), 3001u);
-  ASSERT_EQ(many.size(), 3001u);
-  for (std::size_t i = 0; i < one.size(); ++i) {
-    EXPECT_EQ(one[i].text, SweepText(plan, static_cast<long long>(i)));
-    ExpectSameRow(one[i], many[i]);
-  }
-  EXPECT_EQ(one.back().status, CalcStatus::InputError);  // 4100 A is out of range
-}
-
 TEST(Sweep, ReportsAValueOutOfRangeInItsRow) {
-  const std::vector<SweepRow> rows = Rows(testing::WorkedExampleInput(), Plan("I=3000:5000:2"), 2);
+  const std::vector<SweepRow> rows = SweepRows(WorkedExampleInput(), Plan("I=3000:5000:2"), 2);
   EXPECT_EQ(rows[0].status, CalcStatus::Computed);
   EXPECT_EQ(rows[1].status, CalcStatus::InputError);
   EXPECT_THAT(rows[1].messages,
@@ -85,8 +89,20 @@ TEST(Sweep, ReportsAValueOutOfRangeInItsRow) {
                           "to 4000 A)"));
 }
 
+TEST(Sweep, StopsWhenTheRowsAreNoLongerWanted) {
+  long long chunks = 0, rows = 0;
+  RunSweep(WorkedExampleInput(), Plan("I=1:4000:100000000"), 4, nullptr,
+           [&](const SweepChunk& chunk) {
+             ++chunks;
+             rows += static_cast<long long>(chunk.rows.size());
+             return chunks < 3;
+           });
+  EXPECT_EQ(chunks, 3);
+  EXPECT_GT(rows, 0);
+}
+
 TEST(Sweep, TellsProblemsThatNoSweptValueMendsFromThoseItDoes) {
-  CalcInput base = testing::WorkedExampleInput();
+  CalcInput base = WorkedExampleInput();
   base.data.Field(field::I).text.clear();
   base.data.Field(field::pC).text = "5000";
   base.data.Field(field::h2).text = "0.5";
@@ -97,34 +113,87 @@ TEST(Sweep, TellsProblemsThatNoSweptValueMendsFromThoseItDoes) {
   ASSERT_EQ(fixed.size(), 2u);
   EXPECT_EQ(fixed[0].field, field::pC);
   EXPECT_EQ(fixed[1].field, field::I);
-  EXPECT_THAT(FixedInputProblems(testing::WorkedExampleInput(), Plan("I=1:9999:2")), IsEmpty());
+  EXPECT_THAT(FixedInputProblems(WorkedExampleInput(), Plan("I=1:9999:2")), IsEmpty());
+}
+
+std::string RowText(const SweepWriter& writer, const SweepRow& row, bool first = false) {
+  std::string text;
+  writer.AppendRow(row, first, text);
+  return text;
 }
 
 TEST(SweepWriters, WriteComputedAndFailedRows) {
   const SweepPlan plan = Plan("I=3000:5000:2");
-  const std::vector<SweepRow> rows = Rows(testing::WorkedExampleInput(), plan, 1);
+  const std::vector<SweepRow> rows = SweepRows(WorkedExampleInput(), plan, 1);
 
   SweepTableWriter table(plan, ContactMode::TAK);
   EXPECT_EQ(table.Head(), "I                max T [K]  contact T [K]  passes\n");
-  EXPECT_EQ(table.Row(rows[0]), "3000                 382.2         382.33       6\n");
-  EXPECT_THAT(table.Row(rows[1]), HasSubstr("5000             input error: --sweep: I = "));
+  EXPECT_EQ(RowText(table, rows[0]), "3000                 382.2         382.33       6\n");
+  EXPECT_THAT(RowText(table, rows[1]), HasSubstr("5000             input error: --sweep: I = "));
 
   SweepCsvWriter csv(plan, ContactMode::TAK);
   EXPECT_EQ(csv.Head(), "I,maxTemperature,contactTemperature,passes,status,message\n");
-  EXPECT_THAT(csv.Row(rows[0]), ::testing::StartsWith("3000,382.16"));
-  EXPECT_THAT(csv.Row(rows[0]), ::testing::EndsWith(",6,\"computed\",\n"));
-  EXPECT_EQ(csv.Row(rows[1]),
+  EXPECT_THAT(RowText(csv, rows[0]), ::testing::StartsWith("3000,382.16"));
+  EXPECT_THAT(RowText(csv, rows[0]), ::testing::EndsWith(",6,\"computed\",\n"));
+  EXPECT_EQ(RowText(csv, rows[1]),
             "5000,,,,\"input error\",\"--sweep: I = \"\"5000\"\" is out of range (current of the "
             "path, accepted 1 to 4000 A)\"\n");
+}
 
-  SweepJsonWriter json(plan, ContactMode::TAK);
-  std::string document = json.Head();
-  for (const SweepRow& row : rows) document += json.Row(row);
-  document += json.Tail(2);
-  const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(document);
-  EXPECT_EQ(parsed["sweep"]["count"], 2);
+// The JSON rows are written without a document; they must read back as the
+// document the JSON library would have made of the row, byte for byte.
+TEST(SweepWriters, WriteJsonRowsAsTheLibraryWouldWriteThem) {
+  SweepRow computed;
+  computed.text = "1.00809287259271";
+  computed.value = 1.00809287259271;
+  computed.status = CalcStatus::Computed;
+  computed.passes = 12;
+  computed.maxTemperature = 349.99999999997846;
+  computed.centreTemperature = 1e-300;
+  computed.contactTemperature = 5e-324;
+  computed.contactResistance = 3.063555138174267e-06;
+  SweepRow refused;
+  refused.text = "-0";
+  refused.value = -0.0;
+  refused.messages = {"h1 = \"0.16\" (\"dir\\\\data\xFF.txt\", line 3)", "tab\there, bell\a, \xCE\xB1",
+                      std::string("nul\0end", 7)};
+  const SweepPlan plan = Plan("I=1:2:2");
+  for (ContactMode contact : {ContactMode::TAK, ContactMode::NIE}) {
+    const SweepJsonWriter writer(plan, contact);
+    for (const SweepRow* row : {&computed, &refused}) {
+      Json library = {{"text", row->text},
+                      {"value", row->value},
+                      {"status", StatusName(row->status)},
+                      {"exitStatus", ExitStatusOf(row->status)},
+                      {"passes", row->passes}};
+      if (row->status == CalcStatus::Computed) {
+        library["maxTemperature"] = row->maxTemperature;
+        library["centreTemperature"] = row->centreTemperature;
+        if (contact == ContactMode::TAK) {
+          library["contactTemperature"] = row->contactTemperature;
+          library["contactResistance"] = row->contactResistance;
+        }
+      }
+      library["messages"] = row->messages;
+      EXPECT_EQ(RowText(writer, *row, true), "\n    " + CompactJsonText(library));
+      EXPECT_EQ(RowText(writer, *row), ",\n    " + CompactJsonText(library));
+    }
+  }
+}
+
+TEST(SweepWriters, WriteOneJsonDocumentOfAllRows) {
+  const SweepPlan plan = Plan("I=3000:5000:3");
+  const SweepJsonWriter writer(plan, ContactMode::TAK);
+  std::string document = writer.Head();
+  const std::vector<SweepRow> rows = SweepRows(WorkedExampleInput(), plan, 2, &writer, &document);
+  document += writer.Tail(2);
+  const Json parsed = Json::parse(document);
+  EXPECT_EQ(parsed["sweep"]["count"], 3);
+  ASSERT_EQ(parsed["rows"].size(), 3u);
   EXPECT_EQ(parsed["rows"][0]["maxTemperature"], rows[0].maxTemperature);
-  EXPECT_EQ(parsed["rows"][1]["status"], "input error");
+  EXPECT_EQ(parsed["rows"][0]["contactResistance"], rows[0].contactResistance);
+  EXPECT_EQ(parsed["rows"][2]["status"], "input error");
+  EXPECT_EQ(parsed["rows"][2]["messages"][0], rows[2].messages[0]);
   EXPECT_EQ(parsed["exitStatus"], 2);
 }
 
