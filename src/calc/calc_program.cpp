@@ -80,6 +80,9 @@ int RunSingle(const CalcInput& input, ProblemList& problems, bool unreadable,
   }
   SolveCalculation(run, true);
   if (run.status != CalcStatus::Computed) err.Write("kalidrox-calc: " + run.failure + "\n");
+  for (std::string_view warning : run.warnings) {
+    err.Write("kalidrox-calc: warning: " + std::string(warning) + "\n");
+  }
   switch (options.format) {
     case OutputFormat::Json:
       out.Write(JsonText(RunJson(input, run)) + "\n");

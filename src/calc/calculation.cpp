@@ -1,6 +1,7 @@
 #include "calc/calculation.h"
 
 #include "calc/input_diagnosis.h"
+#include "calc/plausibility.h"
 
 namespace kalidrox {
 namespace {
@@ -96,7 +97,11 @@ void SolveCalculation(Calculation& run, bool recordPasses, long long passCap) {
   const SolverReport report = SolveThermalModel(run.data, run.results, observer, passCap);
   run.passes = report.passes;
   run.status = StatusOf(report.outcome);
-  if (run.status != CalcStatus::Computed) run.failure = SolverFailureText(report.outcome, run.passes);
+  if (run.status != CalcStatus::Computed) {
+    run.failure = SolverFailureText(report.outcome, run.passes);
+  } else {
+    run.warnings = PlausibilityWarnings(run.results.maxTemperature);
+  }
 }
 
 Calculation Calculate(const CalcInput& input, bool recordPasses) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/calc_input.h"
@@ -37,6 +38,7 @@ struct Calculation {
   std::vector<double> passStartTemperatures;  // the Tz each pass started from
   ResultSet results;                          // valid when computed
   std::string failure;                        // what went wrong in the solver
+  std::vector<std::string_view> warnings;     // about a computed result
 };
 
 // The check, the conversion and, once the check has passed, the

@@ -66,6 +66,7 @@ Json ResultsJson(const Calculation& run, Json report) {
   const bool contact = run.data.contact == ContactMode::TAK;
   report["profile"] = {{"x", x}, {"T", t}};
   report["maxTemperature"] = results.maxTemperature;
+  if (!run.warnings.empty()) report["warnings"] = run.warnings;
   report["centreTemperature"] = results.centreTemperature;
   report["contactResistance"] = contact ? Json(results.contactResistance) : Json(nullptr);
   report["contactTemperature"] = contact ? Json(results.contactTemperature) : Json(nullptr);

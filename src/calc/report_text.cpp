@@ -32,6 +32,9 @@ std::string ReportText(const Calculation& run) {
     text += ReportLine("Centre temperature:", figures.centreTemperature, " [K]");
   }
   text += ReportLine("Passes:", std::to_string(run.passes), "");
+  for (std::string_view warning : run.warnings) {
+    text += ReportLine("Warning:", std::string(warning), "");
+  }
   return text;
 }
 

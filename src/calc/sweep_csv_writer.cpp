@@ -45,7 +45,13 @@ void SweepCsvWriter::AppendRow(const SweepRow& row, bool, std::string& out) cons
   }
   AppendQuotedField(out, StatusName(row.status));
   out += ',';
-  if (!row.messages.empty()) AppendQuotedField(out, row.messages.front());
+  // A computed row has no message: its warning takes that column, so that
+  // the columns stay as they are for every row.
+  if (!row.messages.empty()) {
+    AppendQuotedField(out, row.messages.front());
+  } else if (!row.warnings.empty()) {
+    AppendQuotedField(out, row.warnings.front());
+  }
   out += '\n';
 }
 

@@ -21,6 +21,16 @@ void AppendInteger(std::string& out, long long value) {
   out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
+template <typename Texts>
+void AppendStrings(std::string& out, const Texts& texts) {
+  out += '[';
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendJsonString(out, texts[i]);
+  }
+  out += ']';
+}
+
 }  // namespace
 
 std::string SweepJsonWriter::Head() const {
@@ -63,12 +73,12 @@ void SweepJsonWriter::AppendRow(const SweepRow& row, bool first, std::string& ou
     }
   }
   AppendName(out, "messages");
-  out += '[';
-  for (std::size_t i = 0; i < row.messages.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendJsonString(out, row.messages[i]);
+  AppendStrings(out, row.messages);
+  if (!row.warnings.empty()) {
+    AppendName(out, "warnings");
+    AppendStrings(out, row.warnings);
   }
-  out += "]}";
+  out += '}';
 }
 
 std::string SweepJsonWriter::Tail(int exitStatus) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/calculation.h"
@@ -19,6 +20,7 @@ struct SweepRow {
   double contactTemperature = 0;  // with a contact only
   double contactResistance = 0;   // with a contact only
   std::vector<std::string> messages;
+  std::vector<std::string_view> warnings;  // about a computed result
 };
 
 }  // namespace kalidrox

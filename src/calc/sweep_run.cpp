@@ -5,6 +5,7 @@
 
 #include "calc/input_diagnosis.h"
 #include "calc/ordered_chunks.h"
+#include "calc/plausibility.h"
 #include "calc/sweep_reports.h"
 #include "calc/varied_entry.h"
 #include "thermal/computation_observer.h"
@@ -53,6 +54,7 @@ class RowComputer {
     row.maxTemperature = row.centreTemperature = 0;
     row.contactTemperature = row.contactResistance = 0;
     row.messages.clear();
+    row.warnings.clear();
     if (!PassesCheck()) {
       row.status = CalcStatus::InputError;
       for (InputProblem& problem : FindInputProblems(input_)) {
@@ -69,6 +71,7 @@ class RowComputer {
     }
     row.maxTemperature = results_.maxTemperature;
     row.centreTemperature = results_.centreTemperature;
+    row.warnings = PlausibilityWarnings(row.maxTemperature);
     if (input_.data.contact == ContactMode::TAK) {
       row.contactTemperature = results_.contactTemperature;
       row.contactResistance = results_.contactResistance;
@@ -117,6 +120,7 @@ SweepRow RowOfRun(const CalcInput& input, int field) {
   row.passes = run.passes;
   for (const InputProblem& problem : run.problems) row.messages.push_back(problem.message);
   if (!run.failure.empty()) row.messages.push_back(run.failure);
+  row.warnings = run.warnings;
   if (run.status == CalcStatus::Computed) {
     row.maxTemperature = run.results.maxTemperature;
     row.centreTemperature = run.results.centreTemperature;

@@ -25,6 +25,10 @@ void SweepTableWriter::AppendRow(const SweepRow& row, bool, std::string& out) co
   AppendPaddedLeft(out, RealToText(Headline(row), 7, 2), 13);
   out += "  ";
   AppendPaddedLeft(out, std::to_string(row.passes), 6);
+  if (!row.warnings.empty()) {
+    out += "  warning: ";
+    out += row.warnings.front();
+  }
   out += '\n';
 }
 

@@ -240,18 +240,25 @@ TEST(CalcProgram, EndsASweepWithTheHighestStatusOfItsRows) {
   EXPECT_EQ(json["exitStatus"], 2);
 }
 
-// A thin, long, poorly conducting path with a large current, inside the
-// accepted ranges: the temperature runs away until the computation leaves
-// the range of the real type.
-TEST(CalcProgram, ReportsARunawayWithStatus3) {
+// A thin, long, poorly conducting path without a contact, inside the
+// accepted ranges; with a large current its temperature runs away.
+std::vector<std::string> RunawayPath(const std::vector<std::string>& more) {
   std::vector<std::string> arguments = {"--set", "contact=NIE"};
   for (const char* entry : {"dA=0.002", "dB=0.002", "dC=0.002", "h1=0.3", "h2=0.4", "h3=0.5",
                             "rA=5e-7", "rB=5e-7", "rC=5e-7", "pA=50", "pB=50", "pC=50",
                             "eA=0.8", "eB=0.8", "eC=0.8", "aA=0.008", "aB=0.008", "aC=0.008",
-                            "kA=2", "kB=2", "kC=2", "I=500"}) {
+                            "kA=2", "kB=2", "kC=2"}) {
     arguments.insert(arguments.end(), {"--set", entry});
   }
+  arguments.insert(arguments.end(), more.begin(), more.end());
   arguments.push_back("-");
+  return arguments;
+}
+
+// The temperature runs away until the computation leaves the range of the
+// real type.
+TEST(CalcProgram, ReportsARunawayWithStatus3) {
+  std::vector<std::string> arguments = RunawayPath({"--set", "I=500"});
   const ProgramRun run = RunCalc(arguments, kWorkedExample);
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_THAT(run.out, IsEmpty());
@@ -260,6 +267,48 @@ TEST(CalcProgram, ReportsARunawayWithStatus3) {
   arguments.insert(arguments.begin(), {"--format", "json"});
   const Json json = Json::parse(RunCalc(arguments, kWorkedExample).out);
   EXPECT_EQ(json["exitStatus"], 3);
+}
+
+// At 106.2 A the path's maximum is 3698.1 K, at 106.3 A 3700.4 K: above
+// 3700 K no metal of a path is solid, and a script must not take the
+// result for a design.
+TEST(CalcProgram, WarnsOfAMaximumTemperatureNoMetalSurvives) {
+  const std::string warning =
+      "the maximum temperature lies above 3700 K, where every metal of a current path has "
+      "melted: the result describes no design";
+  for (const char* current : {"I=106.2", "I=106.3"}) {
+    SCOPED_TRACE(current);
+    const bool above = std::string(current) == "I=106.3";
+    const ProgramRun report = RunCalc(RunawayPath({"--set", current}), kWorkedExample);
+    EXPECT_EQ(report.exitStatus, 0);
+    EXPECT_EQ(report.out.find("\nWarning:              " + warning + "\n") != std::string::npos,
+              above);
+    EXPECT_EQ(report.err, above ? "kalidrox-calc: warning: " + warning + "\n" : "");
+    const ProgramRun csv = RunCalc(RunawayPath({"-f", "csv", "--set", current}), kWorkedExample);
+    EXPECT_EQ(csv.err, report.err);
+    const Json json =
+        Json::parse(RunCalc(RunawayPath({"-f", "json", "--set", current}), kWorkedExample).out);
+    EXPECT_EQ(json.contains("warnings"), above);
+    if (above) {
+      EXPECT_EQ(json["warnings"], Json::array({warning}));
+    }
+  }
+
+  const std::vector<std::string> rows =
+      Lines(RunCalc(RunawayPath({"-f", "csv", "--sweep", "I=106.2:106.3:2"}), kWorkedExample).out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_THAT(rows[1], ::testing::EndsWith(",14,\"computed\","));
+  EXPECT_THAT(rows[2], ::testing::EndsWith(",14,\"computed\",\"" + warning + "\""));
+  const std::vector<std::string> table =
+      Lines(RunCalc(RunawayPath({"--sweep", "I=106.2:106.3:2"}), kWorkedExample).out);
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_EQ(table[1], "106.2               3698.1        3698.10      14");
+  EXPECT_EQ(table[2], "106.3               3700.4        3700.42      14  warning: " + warning);
+  const Json sweep = Json::parse(
+      RunCalc(RunawayPath({"-f", "json", "--sweep", "I=106.2:106.3:2"}), kWorkedExample).out);
+  EXPECT_FALSE(sweep["rows"][0].contains("warnings"));
+  EXPECT_EQ(sweep["rows"][1]["warnings"], Json::array({warning}));
+  EXPECT_EQ(sweep["exitStatus"], 0);
 }
 
 // A 16 MiB file of 8 million bad lines once took gigabytes: a message was

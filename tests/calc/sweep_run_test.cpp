@@ -43,6 +43,7 @@ void ExpectSameRow(const SweepRow& a, const SweepRow& b) {
   EXPECT_EQ(a.contactTemperature, b.contactTemperature);
   EXPECT_EQ(a.contactResistance, b.contactResistance);
   EXPECT_EQ(a.messages, b.messages);
+  EXPECT_EQ(a.warnings, b.warnings);
 }
 
 TEST(Sweep, EveryRowEqualsASingleRunWithThatEntryOnAnyNumberOfThreads) {
@@ -59,6 +60,8 @@ TEST(Sweep, EveryRowEqualsASingleRunWithThatEntryOnAnyNumberOfThreads) {
       {WorkedExampleInput(), Plan("h3=0.3:0.1:11"), CalcStatus::InputError},
       {WorkedExampleInput(), Plan("aC=0.001:0.008:4"), CalcStatus::Computed},
       {WorkedExampleInput(kRunawayPath), Plan("I=1:500:3", true), CalcStatus::NonFinite},
+      // Across the temperature above which a row is warned of.
+      {WorkedExampleInput(kRunawayPath), Plan("I=106:107:11"), CalcStatus::Computed},
       // More rows than fit the chunks in hand at once, so that slots are reused.
       {WorkedExampleInput(), Plan("I=100:4100:5001"), CalcStatus::InputError},
   };
