@@ -12,11 +12,6 @@
 
 namespace kalidrox {
 
-// A sweep of more values is not drawn: its chart would hold far more
-// points than it can show, and the points would have to be kept until the
-// end of the sweep.
-inline constexpr long long kMostChartedValues = 1'000'000;
-
 // Why no chart can be written to `path`, as a message that names it; none
 // when one can.
 std::optional<std::string> ChartRefusal(const std::string& path);

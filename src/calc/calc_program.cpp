@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "calc/calc_charts.h"
 #include "calc/calculation.h"
-#include "calc/chart/chart_file.h"
 #include "calc/data_file.h"
 #include "calc/data_source.h"
 #include "calc/json_text.h"
@@ -21,9 +19,9 @@ namespace {
 // The exit status of an output that could not be written.
 constexpr int kWriteFailed = 2;
 
-// Writes the chart file whole; says why it could not be written.
-bool WriteChart(const std::string& path, const std::string& chart, OutputChannel& err) {
-  const std::optional<std::string> problem = WriteFileWhole(path, chart);
+// Whether the chart file was written; says why it was not.
+bool ChartWritten(const std::string& path, const std::optional<std::string>& problem,
+                  OutputChannel& err) {
   if (!problem) return true;
   err.Write("kalidrox-calc: --chart " + QuoteForMessage(path) + ": " + *problem + "\n");
   return false;
@@ -70,7 +68,8 @@ int ReportRefusal(const CalcInput& input, Calculation run, const ProblemList& pr
 }
 
 int RunSingle(const CalcInput& input, ProblemList& problems, bool unreadable,
-              const CalcOptions& options, OutputChannel& out, OutputChannel& err) {
+              const CalcOptions& options, OutputChannel& out, OutputChannel& err,
+              const ChartMaker* charts) {
   Calculation run = PrepareCalculation(input);
   if (!problems.Empty() || !run.configuration) {
     if (!unreadable) {
@@ -100,8 +99,9 @@ int RunSingle(const CalcInput& input, ProblemList& problems, bool unreadable,
               ": not written, there is no profile to draw\n");
     return ExitStatusOf(run.status);
   }
-  const std::string chart = DrawProfileChart(ProfileChartOf(run), *ChartFormatOf(*options.chart));
-  return WriteChart(*options.chart, chart, err) ? ExitStatusOf(run.status) : kWriteFailed;
+  const std::string& path = *options.chart;
+  return ChartWritten(path, charts->WriteProfile(run, path), err) ? ExitStatusOf(run.status)
+                                                                 : kWriteFailed;
 }
 
 std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format, const SweepPlan& plan,
@@ -148,11 +148,10 @@ int RunSensitivityProgram(const CalcInput& input, ProblemList& problems,
 }
 
 int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOptions& options,
-                    OutputChannel& out, OutputChannel& err) {
+                    OutputChannel& out, OutputChannel& err, ChartMaker* charts) {
   const std::unique_ptr<SweepWriter> writer =
       MakeSweepWriter(options.format, plan, input.data.contact);
-  std::optional<SweepChart> chart;
-  if (options.chart) chart = SweepChartOf(PrepareCalculation(input).data, plan);
+  if (options.chart) charts->BeginSweep(PrepareCalculation(input).data, plan);
   if (!out.Write(writer->Head())) return kWriteFailed;
   int exitStatus = 0;
   // The rows come written by the threads that computed them; once the
@@ -160,25 +159,25 @@ int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOpt
   RunSweep(input, plan, options.jobs == 0 ? AllCores() : options.jobs, writer.get(),
            [&](const SweepChunk& chunk) {
              exitStatus = std::max(exitStatus, chunk.exitStatus);
-             if (chart) {
-               for (const SweepRow& row : chunk.rows) AddSweepRow(*chart, row);
+             if (options.chart) {
+               for (const SweepRow& row : chunk.rows) charts->AddSweepRow(row);
              }
              return out.Write(chunk.text);
            });
   // A sweep cut short by a lost output has no whole chart to draw.
-  if (!out.Write(writer->Tail(exitStatus)) || !chart) return exitStatus;
-  const std::string drawn = DrawSweepChart(*chart, *ChartFormatOf(*options.chart));
-  return WriteChart(*options.chart, drawn, err) ? exitStatus : kWriteFailed;
+  if (!out.Write(writer->Tail(exitStatus)) || !options.chart) return exitStatus;
+  const std::string& path = *options.chart;
+  return ChartWritten(path, charts->WriteSweep(path), err) ? exitStatus : kWriteFailed;
 }
 
 }  // namespace
 
 int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out,
-                   OutputChannel& err) {
+                   OutputChannel& err, ChartMaker* charts) {
   // A chart that cannot be written is refused before anything is read or
   // computed.
   if (options.chart) {
-    if (const std::optional<std::string> refusal = ChartRefusal(*options.chart)) {
+    if (const std::optional<std::string> refusal = charts->Refusal(*options.chart)) {
       err.Write("kalidrox-calc: " + *refusal + "\n");
       return ExitStatusOf(CalcStatus::InputError);
     }
@@ -189,7 +188,7 @@ int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out
   ReadEntries(options, in, input, problems, unreadable);
   if (options.solve) return RunSolveProgram(input, problems, options, out, err);
   if (options.sensitivity) return RunSensitivityProgram(input, problems, options, out, err);
-  if (!options.sweep) return RunSingle(input, problems, unreadable, options, out, err);
+  if (!options.sweep) return RunSingle(input, problems, unreadable, options, out, err, charts);
 
   SweepPlanReading sweep = ReadSweepPlan(*options.sweep, options.sweepLogarithmic);
   if (sweep.problem) problems.Add(std::move(*sweep.problem));
@@ -200,7 +199,7 @@ int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out
               std::to_string(kMostChartedValues) + " values is not drawn; nothing computed\n");
     return ExitStatusOf(CalcStatus::InputError);
   }
-  return RunSweepProgram(input, *sweep.plan, options, out, err);
+  return RunSweepProgram(input, *sweep.plan, options, out, err, charts);
 }
 
 int FinalExitStatus(int status, const OutputChannel& out, OutputChannel& err) {

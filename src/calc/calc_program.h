@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "calc/chart_maker.h"
 #include "calc/command_line.h"
 #include "calc/output_channel.h"
 
@@ -9,9 +10,10 @@ namespace kalidrox {
 
 // Runs kalidrox-calc with the options read from its command line: reads the
 // data file and the overrides, checks them and computes one run or a sweep.
-// Results go to `out`, messages to `err`; returns the exit status.
+// Results go to `out`, messages to `err`, a chart asked for to `charts`
+// (which may be null when none is asked for); returns the exit status.
 int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out,
-                   OutputChannel& err);
+                   OutputChannel& err, ChartMaker* charts);
 
 // The exit status to end with: `status`, or 2 with a message when the
 // results could not all be written.

@@ -1,19 +1,4 @@
-#include <unistd.h>
+#include "calc/calc_main.h"
 
-#include <cstdio>
-
-#include "calc/calc_program.h"
-#include "calc/command_line.h"
-
-int main(int argc, char** argv) {
-  kalidrox::OutputChannel out(STDOUT_FILENO, "standard output");
-  kalidrox::OutputChannel err(STDERR_FILENO, "standard error");
-  const kalidrox::CommandLine commandLine = kalidrox::ReadCommandLine(argc, argv);
-  if (!commandLine.options) {
-    out.Write(commandLine.output);
-    err.Write(commandLine.error);
-    return kalidrox::FinalExitStatus(commandLine.exitStatus, out, err);
-  }
-  const int status = kalidrox::RunCalcProgram(*commandLine.options, stdin, out, err);
-  return kalidrox::FinalExitStatus(status, out, err);
-}
+// kalidrox-calc: the program scripts start, without charts of its own.
+int main(int argc, char** argv) { return kalidrox::CalcMain(argc, argv, nullptr); }
