@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kalidrox {
 
@@ -10,5 +11,20 @@ std::string ShortestText(double value);
 
 // The same text added to the end of `out`, without a string of its own.
 void AppendShortestText(std::string& out, double value);
+
+// Numbers added to a text one after another in their shortest form: a
+// number with the same bits as the one before is written from that one's
+// text (the temperatures of a row are often equal), not worked out again.
+class ShortestTexts {
+ public:
+  explicit ShortestTexts(std::string& out) : out_(out) {}
+  void Append(double value);
+
+ private:
+  std::string& out_;
+  double last_ = 0;
+  std::size_t lastStart_ = 0;
+  std::size_t lastSize_ = 0;  // 0 before the first number
+};
 
 }  // namespace kalidrox

@@ -29,12 +29,13 @@ std::string SweepCsvWriter::Head() const {
 }
 
 void SweepCsvWriter::AppendRow(const SweepRow& row, bool, std::string& out) const {
-  AppendShortestText(out, row.value);
+  AppendValueText(out, row);
   out += ',';
   if (row.status == CalcStatus::Computed) {
-    AppendShortestText(out, row.maxTemperature);
+    ShortestTexts numbers(out);
+    numbers.Append(row.maxTemperature);
     out += ',';
-    AppendShortestText(out, Headline(row));
+    numbers.Append(Headline(row));
     out += ',';
     AppendCount(out, row.passes);
     out += ',';

@@ -53,23 +53,25 @@ void SweepJsonWriter::AppendRow(const SweepRow& row, bool first, std::string& ou
   out += first ? "\n    {\"text\":" : ",\n    {\"text\":";
   AppendJsonString(out, row.text);
   AppendName(out, "value");
-  AppendJsonNumber(out, row.value);
+  AppendValueText(out, row);
   AppendName(out, "status");
   AppendJsonString(out, StatusName(row.status));
   AppendName(out, "exitStatus");
   AppendInteger(out, ExitStatusOf(row.status));
   AppendName(out, "passes");
   AppendInteger(out, row.passes);
+  // The figures of a computed row are finite.
   if (row.status == CalcStatus::Computed) {
+    ShortestTexts numbers(out);
     AppendName(out, "maxTemperature");
-    AppendJsonNumber(out, row.maxTemperature);
+    numbers.Append(row.maxTemperature);
     AppendName(out, "centreTemperature");
-    AppendJsonNumber(out, row.centreTemperature);
+    numbers.Append(row.centreTemperature);
     if (contact_ == ContactMode::TAK) {
       AppendName(out, "contactTemperature");
-      AppendJsonNumber(out, row.contactTemperature);
+      numbers.Append(row.contactTemperature);
       AppendName(out, "contactResistance");
-      AppendJsonNumber(out, row.contactResistance);
+      numbers.Append(row.contactResistance);
     }
   }
   AppendName(out, "messages");

@@ -85,6 +85,7 @@ EntryText EntryTextOf(double value) {
   char* const begin = text.chars_.data();
   char* const end = begin + text.chars_.size();
   char* last = std::to_chars(begin, end, value).ptr;
+  text.shortest_ = last - begin <= static_cast<long>(kMaxEntryLength);
   for (int precision = 15; last - begin > static_cast<long>(kMaxEntryLength) && precision > 0;
        --precision) {
     last = std::to_chars(begin, end, value, std::chars_format::general, precision).ptr;

@@ -40,6 +40,9 @@ double SweepValue(const SweepPlan& plan, long long index);
 class EntryText {
  public:
   std::string_view View() const { return {chars_.data(), size_}; }
+  // Whether it is the shortest text that reads back to the value it was
+  // made for, as the number formats write that value.
+  bool IsShortest() const { return shortest_; }
   friend bool operator==(const EntryText& text, std::string_view other) {
     return text.View() == other;
   }
@@ -48,6 +51,7 @@ class EntryText {
   friend EntryText EntryTextOf(double value);
   std::array<char, 32> chars_{};  // room for the longest form tried on the way
   std::size_t size_ = 0;
+  bool shortest_ = false;
 };
 
 // The text an entry would be given for `value`: its shortest round-trip

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/number_text.h"
 
 namespace kalidrox {
 
@@ -13,6 +14,8 @@ namespace kalidrox {
 struct SweepRow {
   std::string text;
   double value = 0;  // the text as the entry rule reads it
+  // Whether `text` is also the shortest text that reads back to `value`.
+  bool textIsShortest = false;
   CalcStatus status = CalcStatus::InputError;
   long long passes = 0;
   double maxTemperature = 0;
@@ -22,5 +25,15 @@ struct SweepRow {
   std::vector<std::string> messages;
   std::vector<std::string_view> warnings;  // about a computed result
 };
+
+// The row's value in its shortest round-trip form added to `out`: its entry
+// text when that is the form.
+inline void AppendValueText(std::string& out, const SweepRow& row) {
+  if (row.textIsShortest) {
+    out += row.text;
+  } else {
+    AppendShortestText(out, row.value);
+  }
+}
 
 }  // namespace kalidrox

@@ -1,6 +1,8 @@
 #include "calc/sweep_run.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <thread>
 
 #include "calc/input_diagnosis.h"
@@ -45,11 +47,14 @@ class RowComputer {
 
   void Compute(long long index, SweepRow& row) {
     ParameterField& swept = input_.data.Field(plan_.field);
-    const EntryText text = SweepText(plan_, index);
+    const double value = SweepValue(plan_, index);
+    const EntryText text = EntryTextOf(value);
     swept.text.assign(text.View());
     swept.value = TextToReal(swept.text).value;
     row.text.assign(text.View());
     row.value = swept.value;
+    row.textIsShortest = text.IsShortest() && std::bit_cast<std::uint64_t>(row.value) ==
+                                                   std::bit_cast<std::uint64_t>(value);
     row.passes = 0;
     row.maxTemperature = row.centreTemperature = 0;
     row.contactTemperature = row.contactResistance = 0;

@@ -78,7 +78,12 @@ TEST(Sweep, EveryRowEqualsASingleRunWithThatEntryOnAnyNumberOfThreads) {
       SCOPED_TRACE(threads);
       const std::vector<SweepRow> rows = SweepRows(c.base, c.plan, threads);
       ASSERT_EQ(rows.size(), expected.size());
-      for (std::size_t i = 0; i < rows.size(); ++i) ExpectSameRow(rows[i], expected[i]);
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        ExpectSameRow(rows[i], expected[i]);
+        if (rows[i].textIsShortest) {
+          EXPECT_EQ(rows[i].text, ShortestText(rows[i].value));
+        }
+      }
     }
   }
 }
@@ -149,15 +154,16 @@ TEST(SweepWriters, WriteJsonRowsAsTheLibraryWouldWriteThem) {
   SweepRow computed;
   computed.text = "1.00809287259271";
   computed.value = 1.00809287259271;
+  computed.textIsShortest = true;
   computed.status = CalcStatus::Computed;
   computed.passes = 12;
   computed.maxTemperature = 349.99999999997846;
-  computed.centreTemperature = 1e-300;
+  computed.centreTemperature = 349.99999999997846;
   computed.contactTemperature = 5e-324;
   computed.contactResistance = 3.063555138174267e-06;
   SweepRow refused;
-  refused.text = "-0";
-  refused.value = -0.0;
+  refused.text = "0.3000";  // not the shortest form of its value
+  refused.value = 0.3;
   refused.messages = {"h1 = \"0.16\" (\"dir\\\\data\xFF.txt\", line 3)", "tab\there, bell\a, \xCE\xB1",
                       std::string("nul\0end", 7)};
   const SweepPlan plan = Plan("I=1:2:2");

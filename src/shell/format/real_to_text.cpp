@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -27,9 +27,12 @@ struct Digits {
 Digits SignificantDigits(double magnitude) {
   Digits digits;
   if (magnitude == 0) return digits;
-  // printf rounds the binary value to nearest: "d.ddddddddddde±XX".
+  // Rounded from the exact binary value to nearest, as printf's %.11e
+  // rounds it: "d.ddddddddddde±XX".
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
+  *std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific,
+                 kSignificantDigits - 1)
+       .ptr = '\0';
   const char* p = buffer;
   for (int& digit : digits.d) {
     if (*p == '.') ++p;
