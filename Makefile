@@ -32,6 +32,7 @@ install: configure
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	sh scripts/run-benchmarks.sh $(BUILD_DIR)
+	sh scripts/bench-calc.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -24,8 +24,8 @@ SweepPlan CurrentSweep() {
   return *ReadSweepPlan("I=1:4000:" + std::to_string(kSweepValues), false).plan;
 }
 
-// The solver and nothing else, on the currents of the sweep, on every core
-// at once: the rate a sweep could reach.
+// The solver and nothing else, on the currents of the sweep, on one core and
+// on every core at once: the rate a sweep could reach.
 void BM_SolverAlone(benchmark::State& state) {
   DataSet data = PrepareCalculation(Chamber()).data;
   ResultSet results;
@@ -39,17 +39,19 @@ void BM_SolverAlone(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SolverAlone)->Threads(static_cast<int>(AllCores()))->UseRealTime();
+BENCHMARK(BM_SolverAlone)->Threads(1)->Threads(static_cast<int>(AllCores()))->UseRealTime();
 
-// The rows of the sweep on all cores, each written by `Writer` (or by none).
+// The rows of the sweep, each written by `Writer`. Argument: threads (0 =
+// all cores).
 template <typename Writer>
 void BM_Sweep(benchmark::State& state) {
   const CalcInput base = Chamber();
   const SweepPlan plan = CurrentSweep();
   const Writer writer(plan, base.data.contact);
+  const unsigned threads = state.range(0) == 0 ? AllCores() : static_cast<unsigned>(state.range(0));
   for (auto _ : state) {
     long long bytes = 0;
-    RunSweep(base, plan, AllCores(), &writer, [&](const SweepChunk& chunk) {
+    RunSweep(base, plan, threads, &writer, [&](const SweepChunk& chunk) {
       bytes += static_cast<long long>(chunk.text.size());
       return true;
     });
@@ -57,9 +59,9 @@ void BM_Sweep(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kSweepValues);
 }
-BENCHMARK(BM_Sweep<SweepCsvWriter>)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Sweep<SweepJsonWriter>)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Sweep<SweepTableWriter>)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sweep<SweepCsvWriter>)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sweep<SweepJsonWriter>)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sweep<SweepTableWriter>)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kalidrox

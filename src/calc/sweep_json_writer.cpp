@@ -9,13 +9,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// `"name":` and the value, with the comma that parts it from the one before.
-void AppendName(std::string& out, const char* name) {
-  out += ",\"";
-  out += name;
-  out += "\":";
-}
-
 void AppendInteger(std::string& out, long long value) {
   char buffer[24];
   out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
@@ -33,6 +26,19 @@ void AppendStrings(std::string& out, const Texts& texts) {
 
 }  // namespace
 
+SweepJsonWriter::SweepJsonWriter(const SweepPlan& plan, ContactMode contact)
+    : SweepWriter(plan, contact) {
+  for (CalcStatus status :
+       {CalcStatus::Computed, CalcStatus::InputError, CalcStatus::NonFinite, CalcStatus::PassCap}) {
+    std::string& members = statusMembers_[static_cast<std::size_t>(status)];
+    members = ",\"status\":";
+    AppendJsonString(members, StatusName(status));
+    members += ",\"exitStatus\":";
+    AppendInteger(members, ExitStatusOf(status));
+    members += ",\"passes\":";
+  }
+}
+
 std::string SweepJsonWriter::Head() const {
   const Json sweep = {
       {"symbol", SweptSymbol()},
@@ -49,35 +55,33 @@ std::string SweepJsonWriter::Head() const {
 }
 
 // The row as one object on a line of its own, its members in a fixed order.
+// The row as one object on a line of its own, its members in a fixed order.
 void SweepJsonWriter::AppendRow(const SweepRow& row, bool first, std::string& out) const {
-  out += first ? "\n    {\"text\":" : ",\n    {\"text\":";
+  using namespace std::string_view_literals;
+  out += first ? "\n    {\"text\":"sv : ",\n    {\"text\":"sv;
   AppendJsonString(out, row.text);
-  AppendName(out, "value");
+  out += ",\"value\":"sv;
   AppendValueText(out, row);
-  AppendName(out, "status");
-  AppendJsonString(out, StatusName(row.status));
-  AppendName(out, "exitStatus");
-  AppendInteger(out, ExitStatusOf(row.status));
-  AppendName(out, "passes");
+  out += statusMembers_[static_cast<std::size_t>(row.status)];
   AppendInteger(out, row.passes);
   // The figures of a computed row are finite.
   if (row.status == CalcStatus::Computed) {
     ShortestTexts numbers(out);
-    AppendName(out, "maxTemperature");
+    out += ",\"maxTemperature\":"sv;
     numbers.Append(row.maxTemperature);
-    AppendName(out, "centreTemperature");
+    out += ",\"centreTemperature\":"sv;
     numbers.Append(row.centreTemperature);
     if (contact_ == ContactMode::TAK) {
-      AppendName(out, "contactTemperature");
+      out += ",\"contactTemperature\":"sv;
       numbers.Append(row.contactTemperature);
-      AppendName(out, "contactResistance");
+      out += ",\"contactResistance\":"sv;
       numbers.Append(row.contactResistance);
     }
   }
-  AppendName(out, "messages");
+  out += ",\"messages\":"sv;
   AppendStrings(out, row.messages);
   if (!row.warnings.empty()) {
-    AppendName(out, "warnings");
+    out += ",\"warnings\":"sv;
     AppendStrings(out, row.warnings);
   }
   out += '}';

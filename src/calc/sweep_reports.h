@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -54,10 +55,15 @@ class SweepCsvWriter final : public SweepWriter {
 // One JSON document: the sweep, then an array with one row per line.
 class SweepJsonWriter final : public SweepWriter {
  public:
-  using SweepWriter::SweepWriter;
+  SweepJsonWriter(const SweepPlan& plan, ContactMode contact);
   std::string Head() const override;
   void AppendRow(const SweepRow& row, bool first, std::string& out) const override;
   std::string Tail(int exitStatus) const override;
+
+ private:
+  // For each status, the members that follow from it, up to the passes:
+  // written once here rather than for every row.
+  std::array<std::string, 4> statusMembers_;
 };
 
 }  // namespace kalidrox
