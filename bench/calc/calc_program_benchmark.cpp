@@ -41,11 +41,17 @@ void BM_SweepProgram(benchmark::State& state, const char* format) {
                    "I=1:4000:" + std::to_string(kSweepValues), "-"});
   state.SetItemsProcessed(state.iterations() * kSweepValues);
 }
-BENCHMARK_CAPTURE(BM_SweepProgram, csv, "csv")->UseManualTime()->Iterations(3)
+BENCHMARK_CAPTURE(BM_SweepProgram, csv, "csv")
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SweepProgram, json, "json")->UseManualTime()->Iterations(3)
+BENCHMARK_CAPTURE(BM_SweepProgram, json, "json")
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SweepProgram, report, "report")->UseManualTime()->Iterations(3)
+BENCHMARK_CAPTURE(BM_SweepProgram, report, "report")
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

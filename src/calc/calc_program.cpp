@@ -29,8 +29,8 @@ bool ChartWritten(const std::string& path, const std::optional<std::string>& pro
 
 // The entries of the data file and of --set; the problems of reading them.
 // `unreadable` tells that the file itself could not be read.
-void ReadEntries(const CalcOptions& options, std::FILE* in, CalcInput& input,
-                 ProblemList& problems, bool& unreadable) {
+void ReadEntries(const CalcOptions& options, std::FILE* in, CalcInput& input, ProblemList& problems,
+                 bool& unreadable) {
   DataSource source = ReadDataSource(options.dataFile, in);
   unreadable = source.problem.has_value();
   if (unreadable) {
@@ -101,7 +101,7 @@ int RunSingle(const CalcInput& input, ProblemList& problems, bool unreadable,
   }
   const std::string& path = *options.chart;
   return ChartWritten(path, charts->WriteProfile(run, path), err) ? ExitStatusOf(run.status)
-                                                                 : kWriteFailed;
+                                                                  : kWriteFailed;
 }
 
 std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format, const SweepPlan& plan,
@@ -140,8 +140,8 @@ int RunSolveProgram(const CalcInput& input, ProblemList& problems, const CalcOpt
   return WriteStudy(SolveOutput(RunSolve(input, *solve.request), options.format), out, err);
 }
 
-int RunSensitivityProgram(const CalcInput& input, ProblemList& problems,
-                          const CalcOptions& options, OutputChannel& out, OutputChannel& err) {
+int RunSensitivityProgram(const CalcInput& input, ProblemList& problems, const CalcOptions& options,
+                          OutputChannel& out, OutputChannel& err) {
   if (problems.Empty()) problems.AddAll(PrepareCalculation(input).problems);
   if (!problems.Empty()) return RefuseInput(input, problems, options, out, err);
   return WriteStudy(SensitivityOutput(RunSensitivity(input), options.format), out, err);
@@ -195,8 +195,8 @@ int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out
   if (problems.Empty()) problems.AddAll(FixedInputProblems(input, *sweep.plan));
   if (!problems.Empty()) return RefuseInput(input, problems, options, out, err);
   if (options.chart && sweep.plan->count > kMostChartedValues) {
-    err.Write("kalidrox-calc: --chart: a sweep of more than " +
-              std::to_string(kMostChartedValues) + " values is not drawn; nothing computed\n");
+    err.Write("kalidrox-calc: --chart: a sweep of more than " + std::to_string(kMostChartedValues) +
+              " values is not drawn; nothing computed\n");
     return ExitStatusOf(CalcStatus::InputError);
   }
   return RunSweepProgram(input, *sweep.plan, options, out, err, charts);

@@ -54,7 +54,7 @@ class RowComputer {
     row.text.assign(text.View());
     row.value = swept.value;
     row.textIsShortest = text.IsShortest() && std::bit_cast<std::uint64_t>(row.value) ==
-                                                   std::bit_cast<std::uint64_t>(value);
+                                                  std::bit_cast<std::uint64_t>(value);
     row.passes = 0;
     row.maxTemperature = row.centreTemperature = 0;
     row.contactTemperature = row.contactResistance = 0;
@@ -144,8 +144,8 @@ void RunSweep(const CalcInput& base, const SweepPlan& plan, unsigned threads,
       std::clamp<long long>(plan.count / (kChunksPerThread * threads), 1, kMaxRowsPerChunk);
   const long long chunkCount = (plan.count + rowsPerChunk - 1) / rowsPerChunk;
   threads = static_cast<unsigned>(std::min<long long>(threads, chunkCount));
-  const std::size_t slotCount = std::min<std::size_t>(static_cast<std::size_t>(chunkCount),
-                                                      kSlotsPerThread * threads);
+  const std::size_t slotCount =
+      std::min<std::size_t>(static_cast<std::size_t>(chunkCount), kSlotsPerThread * threads);
 
   const auto makeWorker = [&] {
     return [&, computer = RowComputer(base, plan)](long long chunk, SweepChunk& slot) mutable {

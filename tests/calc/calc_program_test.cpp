@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -251,10 +250,10 @@ TEST(CalcProgram, EndsASweepWithTheHighestStatusOfItsRows) {
 // accepted ranges; with a large current its temperature runs away.
 std::vector<std::string> RunawayPath(const std::vector<std::string>& more) {
   std::vector<std::string> arguments = {"--set", "contact=NIE"};
-  for (const char* entry : {"dA=0.002", "dB=0.002", "dC=0.002", "h1=0.3", "h2=0.4", "h3=0.5",
-                            "rA=5e-7", "rB=5e-7", "rC=5e-7", "pA=50", "pB=50", "pC=50",
-                            "eA=0.8", "eB=0.8", "eC=0.8", "aA=0.008", "aB=0.008", "aC=0.008",
-                            "kA=2", "kB=2", "kC=2"}) {
+  for (const char* entry :
+       {"dA=0.002", "dB=0.002", "dC=0.002", "h1=0.3",   "h2=0.4", "h3=0.5", "rA=5e-7",
+        "rB=5e-7",  "rC=5e-7",  "pA=50",    "pB=50",    "pC=50",  "eA=0.8", "eB=0.8",
+        "eC=0.8",   "aA=0.008", "aB=0.008", "aC=0.008", "kA=2",   "kB=2",   "kC=2"}) {
     arguments.insert(arguments.end(), {"--set", entry});
   }
   arguments.insert(arguments.end(), more.begin(), more.end());
@@ -349,7 +348,8 @@ TEST(CalcProgram, ListsFiftyProblemsOfAFloodAndCountsTheRest) {
 // `kalidrox-calc -f json ... > /dev/full` once ended with 0 and no word: a
 // script took the lost results for written ones.
 TEST(CalcProgram, EndsWithStatus2AndAMessageWhenTheResultsCannotAllBeWritten) {
-  const std::string full = "kalidrox-calc: cannot write to standard output: No space left on device\n";
+  const std::string full =
+      "kalidrox-calc: cannot write to standard output: No space left on device\n";
   const std::string cut = "kalidrox-calc: cannot write to standard output: File too large\n";
   const std::vector<std::vector<std::string>> runs = {
       {"-f", "report", "-"},

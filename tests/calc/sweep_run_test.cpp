@@ -164,8 +164,8 @@ TEST(SweepWriters, WriteJsonRowsAsTheLibraryWouldWriteThem) {
   SweepRow refused;
   refused.text = "0.3000";  // not the shortest form of its value
   refused.value = 0.3;
-  refused.messages = {"h1 = \"0.16\" (\"dir\\\\data\xFF.txt\", line 3)", "tab\there, bell\a, \xCE\xB1",
-                      std::string("nul\0end", 7)};
+  refused.messages = {"h1 = \"0.16\" (\"dir\\\\data\xFF.txt\", line 3)",
+                      "tab\there, bell\a, \xCE\xB1", std::string("nul\0end", 7)};
   const SweepPlan plan = Plan("I=1:2:2");
   for (ContactMode contact : {ContactMode::TAK, ContactMode::NIE}) {
     const SweepJsonWriter writer(plan, contact);
