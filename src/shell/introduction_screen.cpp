@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/console/box_lines.h"
+
 namespace kalidrox {
 namespace {
 
@@ -78,13 +80,6 @@ constexpr std::array<FramedLine, 21> kPageTwo = {{
 }};
 static_assert(AllFitTheFrame(kPageTwo));
 
-// A frame line of 79 cells: the corners and the edge between them.
-void WriteEdge(Console& console, std::uint8_t left, std::uint8_t edge, std::uint8_t right) {
-  console.WriteChar(left);
-  console.WriteRepeated(edge, kInnerCells);
-  console.WriteChar(right);
-}
-
 // "│", the text from its column, blanks, "│" in column 79, a line end.
 void WriteFramedLine(Console& console, const FramedLine& line) {
   const int leading = line.column - 2;
@@ -103,10 +98,10 @@ void WriteFramedLines(Console& console, const std::array<FramedLine, N>& lines) 
 
 void ShowPageOne(Console& console) {
   console.ClearWindow();
-  WriteEdge(console, U'╒'_pc, U'═'_pc, U'╕'_pc);
+  WriteBoxEdge(console, U'╒'_pc, U'═'_pc, kInnerCells, U'╕'_pc);
   console.LineEnd();
   WriteFramedLines(console, kPageOne);
-  WriteEdge(console, U'└'_pc, U'─'_pc, U'┘'_pc);
+  WriteBoxEdge(console, U'└'_pc, U'─'_pc, kInnerCells, U'┘'_pc);
   console.LineEnd();
   console.MoveTo(1, 25);
   AnyKeyPrompt(console);
@@ -116,10 +111,10 @@ void ShowPageOne(Console& console) {
 void ShowPageTwo(Console& console) {
   console.ClearWindow();
   console.LineEnd();
-  WriteEdge(console, U'┌'_pc, U'─'_pc, U'┐'_pc);
+  WriteBoxEdge(console, U'┌'_pc, U'─'_pc, kInnerCells, U'┐'_pc);
   console.LineEnd();
   WriteFramedLines(console, kPageTwo);
-  WriteEdge(console, U'╘'_pc, U'═'_pc, U'╛'_pc);
+  WriteBoxEdge(console, U'╘'_pc, U'═'_pc, kInnerCells, U'╛'_pc);
   console.MoveTo(1, 25);
   AnyKeyPrompt(console);
 }

@@ -4,6 +4,7 @@
 
 #include "input/screens/basic_rules_screen.h"
 #include "shell/console/bottom_line.h"
+#include "shell/console/box_lines.h"
 #include "shell/console/end_program.h"
 #include "shell/introduction_screen.h"
 
@@ -72,18 +73,14 @@ void DrawBackground(Console& console) {
 void DrawCaptionBox(Console& console) {
   console.Set(AttrNormal);
   console.MoveTo(11, 3);
-  console.Write("┌"_pc);
-  console.WriteRepeated(U'─'_pc, 58);
-  console.Write("┐"_pc);
+  WriteBoxEdge(console, U'┌'_pc, U'─'_pc, 58, U'┐'_pc);
   console.MoveTo(11, 4);
   console.Write("│"_pc);
   console.Write(kCaption);
   console.Write("│"_pc);
   // The half blocks under the caption are also the block frame's top edge.
   console.MoveTo(11, 5);
-  console.Write("└"_pc);
-  console.WriteRepeated(U'▄'_pc, 58);
-  console.Write("┘"_pc);
+  WriteBoxEdge(console, U'└'_pc, U'▄'_pc, 58, U'┘'_pc);
 }
 
 // Seven full rows from (1,10) in AttrInverse; they cover the block frame's
@@ -107,9 +104,7 @@ void DrawLogoBand(Console& console) {
 
 void DrawMenuLine(Console& console) {
   console.MoveTo(11, 21);
-  console.Write("┌"_pc);
-  console.WriteRepeated(U'▀'_pc, 58);
-  console.Write("┐"_pc);
+  WriteBoxEdge(console, U'┌'_pc, U'▀'_pc, 58, U'┐'_pc);
   console.MoveTo(11, 22);
   WriteColoured(console, {
                              {"│ Cd.- klawisz: "_pc, AttrNormal},
@@ -127,9 +122,7 @@ void DrawMenuLine(Console& console) {
                              {"oniec). │"_pc, AttrNormal},
                          });
   console.MoveTo(11, 23);
-  console.Write("└"_pc);
-  console.WriteRepeated(U'─'_pc, 58);
-  console.Write("┘"_pc);
+  WriteBoxEdge(console, U'└'_pc, U'─'_pc, 58, U'┘'_pc);
 }
 
 void DrawTitleScreen(Console& console) {

@@ -7,6 +7,7 @@
 #include "input/screens/field_editor_state.h"
 #include "input/screens/material_table_screen.h"
 #include "shell/console/bottom_line.h"
+#include "shell/console/box_lines.h"
 
 namespace kalidrox {
 namespace {
@@ -24,38 +25,27 @@ bool IsAmong(int number, const std::array<int, N>& fields) {
   return std::ranges::find(fields, number) != fields.end();
 }
 
-void OfferMaterialTable(FieldEditor& editor) {
-  constexpr PcText kQuestion = " Tablica danych ?..(T/N) "_pc;
-  Console& console = editor.console;
-  console.SetCursorShape(CursorShape::Hidden);
-  const bool accepted = AskYesNo(console, kQuestion);
-  RestoreBottomLine(console, static_cast<int>(kQuestion.size()));
-  if (accepted) ShowMaterialTable(console, editor.data, editor.runDateStamp);
-}
+using TableScreen = void (*)(Console&, const DataSet&, std::string_view runDateStamp);
 
-void OfferEmissivityTable(FieldEditor& editor) {
-  constexpr PcText kQuestion = " Pomóc w doborze danych ?..(T/N) "_pc;
+// The question on the bottom line; the table when the answer is yes.
+void OfferTable(FieldEditor& editor, PcText question, TableScreen showTable) {
   Console& console = editor.console;
   console.SetCursorShape(CursorShape::Hidden);
-  const bool accepted = AskYesNo(console, kQuestion);
-  RestoreBottomLine(console, static_cast<int>(kQuestion.size()));
-  if (accepted) ShowEmissivityTable(console, editor.data, editor.runDateStamp);
+  const bool accepted = AskYesNo(console, question);
+  RestoreBottomLine(console, static_cast<int>(question.size()));
+  if (accepted) showTable(console, editor.data, editor.runDateStamp);
 }
 
 void SkinEffectHint(FieldEditor& editor) {
   Console& console = editor.console;
   console.Set(AttrBright);
   console.MoveTo(2, 23);
-  console.Write("╔"_pc);
-  console.WriteRepeated(U'═'_pc, 76);
-  console.Write("╗"_pc);
+  WriteBoxEdge(console, U'╔'_pc, U'═'_pc, 76, U'╗'_pc);
   console.MoveTo(2, 24);
   console.Write(
       "║ W torach aparatów elektroenergetycznych wsp.naskórkow.wynosi zwykle 1 ÷1.2 ║"_pc);
   console.MoveTo(2, 25);
-  console.Write("╚"_pc);
-  console.WriteRepeated(U'═'_pc, 76);
-  console.Write("╝"_pc);
+  WriteBoxEdge(console, U'╚'_pc, U'═'_pc, 76, U'╝'_pc);
   console.SetCursorShape(CursorShape::Hidden);
   console.Delay(5000);
   console.Set(AttrNormal);
@@ -85,9 +75,13 @@ bool CheckAtEndOfEntry(FieldEditor& editor) {
   console.SetCursorShape(CursorShape::Line);
   RestoreBottomLine(console, static_cast<int>(kMissing.size()));
   if (!check.complete) {
-    if (IsAmong(check.focusField, kMaterialTableFields)) OfferMaterialTable(editor);
+    if (IsAmong(check.focusField, kMaterialTableFields)) {
+      OfferTable(editor, " Tablica danych ?..(T/N) "_pc, ShowMaterialTable);
+    }
     if (IsAmong(check.focusField, kSkinEffectFields)) SkinEffectHint(editor);
-    if (IsAmong(check.focusField, kEmissivityFields)) OfferEmissivityTable(editor);
+    if (IsAmong(check.focusField, kEmissivityFields)) {
+      OfferTable(editor, " Pomóc w doborze danych ?..(T/N) "_pc, ShowEmissivityTable);
+    }
   }
   if (!check.inRange) ShowRanges(editor);
   editor.place = static_cast<std::uint8_t>(check.focusField);

@@ -1,16 +1,17 @@
 #include "results/screens/results_table.h"
 
 #include "results/screens/write_real.h"
+#include "shell/console/box_lines.h"
 
 namespace kalidrox {
 
 void ShowResultsTable(Console& console, const DataSet& data, const ResultSet& results) {
-  console.MoveTo(60, 5);
-  console.Write("╒════════╤═════════╕"_pc);
-  console.MoveTo(60, 6);
-  console.Write("│ x [m]  │  T  [K] │"_pc);
-  console.MoveTo(60, 7);
-  console.Write("╞════════╪═════════╡"_pc);
+  WriteRowsAt(console, 60, 5,
+              {
+                  "╒════════╤═════════╕"_pc,
+                  "│ x [m]  │  T  [K] │"_pc,
+                  "╞════════╪═════════╡"_pc,
+              });
   const double step = data.Value(field::h3) / 50;
   for (int i = 0; i <= 9; ++i) {
     console.MoveTo(60, 8 + i);

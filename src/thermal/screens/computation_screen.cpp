@@ -1,6 +1,7 @@
 #include "thermal/screens/computation_screen.h"
 
 #include "shell/console/bottom_line.h"
+#include "shell/console/box_lines.h"
 #include "shell/console/date_box.h"
 #include "shell/console/end_program.h"
 #include "shell/console/titled_frame.h"
@@ -48,12 +49,12 @@ void DrawComputationScreen(Console& console, std::string_view runDateStamp) {
 }
 
 void DrawValueBox(Console& console) {
-  console.MoveTo(33, 12);
-  console.Write("┌──────────────┐"_pc);
-  console.MoveTo(33, 13);
-  console.Write("│              │"_pc);
-  console.MoveTo(33, 14);
-  console.Write("└──────────────┘"_pc);
+  WriteRowsAt(console, 33, 12,
+              {
+                  "┌──────────────┐"_pc,
+                  "│              │"_pc,
+                  "└──────────────┘"_pc,
+              });
 }
 
 void PollComputationKeyboard(Console& console, std::uint8_t& rememberedKey) {
