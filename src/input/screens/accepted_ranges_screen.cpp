@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "input/screens/headed_table.h"
 #include "input/screens/help_screen_end.h"
 
 namespace kalidrox {
@@ -30,15 +31,7 @@ void ShowAcceptedRanges(Console& console) {
   console.ClearWindow();
   console.Set(AttrNormal);
   console.MoveTo(16, 1);
-  console.Set(AttrBright);
-  console.Write("Zakresy danych akceptowane przez program KALIDROX."_pc);
-  console.LineEnd();
-  console.Set(AttrNormal);
-  console.LineEnd();
-  for (PcText row : kTable) {
-    console.Write(row);
-    console.LineEnd();
-  }
+  WriteHeadedTable(console, {"Zakresy danych akceptowane przez program KALIDROX."_pc}, kTable);
   console.Write("*) Warunek:  h1 ≤ h2 ≤ h3."_pc);
   console.LineEnd();
   console.Write("Dla podanych zakresów zachodzi relacja: kres dolny ≤ dana ≤ kres górny."_pc);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "input/screens/data_form.h"
+#include "input/screens/headed_table.h"
 #include "input/screens/return_prompt.h"
 
 namespace kalidrox {
@@ -28,17 +29,11 @@ void ShowEmissivityTable(Console& console, const DataSet& data, std::string_view
   console.SetCursorShape(CursorShape::Hidden);
   console.SetWindow(1, 1, kScreenColumns, kScreenRows);
   console.ClearWindow();
-  console.Set(AttrBright);
-  console.Write("    Niektóre dane parametru (eX) promieniowania elementów (X) w stosunku"_pc);
-  console.LineEnd();
-  console.Write("                 do promieniowania elementu doskonale czarnego."_pc);
-  console.LineEnd();
-  console.Set(AttrNormal);
-  console.LineEnd();
-  for (PcText row : kTable) {
-    console.Write(row);
-    console.LineEnd();
-  }
+  WriteHeadedTable(
+      console,
+      {"    Niektóre dane parametru (eX) promieniowania elementów (X) w stosunku"_pc,
+       "                 do promieniowania elementu doskonale czarnego."_pc},
+      kTable);
   AwaitReturnFromTable(console);
   DrawDataForm(console, data, runDateStamp);
 }
