@@ -9,62 +9,56 @@ namespace {
 
 constexpr PcText kShading = " ░░░░░░░░░░░░░░░"_pc;
 
-PcText EntryText(const DataSet& data, int number) {
-  return PcText::Bytes(data.Field(number).text);
-}
-
-// A label and the entry after it, then on to the next row.
-void WriteEntryRow(Console& console, PcText label, PcText entry) {
+// A label and the field's entry after it, then on to the next row. A field
+// that means nothing in the contact mode (H and F without a contact) is
+// shaded whatever its text.
+void WriteEntryRow(Console& console, const DataSet& data, PcText label, int number) {
+  const ParameterField& entry = data.Field(number);
   console.Write(label);
-  console.Write(entry);
+  console.Write(IsFieldNeeded(entry, data.contact) ? PcText::Bytes(entry.text) : kShading);
   console.LineEnd();
 }
 
-// H and F mean nothing without a contact: their entries are shaded.
-PcText ContactEntry(const DataSet& data, int number) {
-  return data.contact == ContactMode::TAK ? EntryText(data, number) : kShading;
-}
-
-PcText DimensionLabel(ContactMode contact, PcText withContact, PcText withoutContact) {
-  return contact == ContactMode::TAK ? withContact : withoutContact;
+// Without a contact the dimensions are measured from the middle of A.
+void WriteDimensionRow(Console& console, const DataSet& data, PcText withContact,
+                       PcText withoutContact, int number) {
+  WriteEntryRow(console, data, data.contact == ContactMode::TAK ? withContact : withoutContact,
+                number);
 }
 
 void DrawElementFrame(Console& console, const DataSet& data) {
   console.SetWindow(1, 1, 41, 25);
   console.Set(AttrNormal);
   console.ClearWindow();
-  const ContactMode contact = data.contact;
   console.Write("╒═════════════ ELEMENT A ═════════════╕"_pc);
   console.LineEnd();
-  WriteEntryRow(console, "│ Srednica w [m]   dA="_pc, EntryText(data, field::dA));
-  console.Write("│ Wymiar "_pc);
-  console.Write(DimensionLabel(contact, " A  [m]   "_pc, " ½A  [m]  "_pc));
-  WriteEntryRow(console, "h1="_pc, EntryText(data, field::h1));
-  WriteEntryRow(console, "│ Rezystywn.[Ωm]   rA="_pc, EntryText(data, field::rA));
-  WriteEntryRow(console, "│ Przew.cp.[W/mK]  pA="_pc, EntryText(data, field::pA));
-  WriteEntryRow(console, "│ Twrd.Brin.[N/m²] H ="_pc, ContactEntry(data, field::H));
-  WriteEntryRow(console, "│ Wsp.emisyjn.     eA="_pc, EntryText(data, field::eA));
-  WriteEntryRow(console, "│ Wsp.temp.[1/K]   αA="_pc, EntryText(data, field::aA));
-  WriteEntryRow(console, "│ Wsp.naskórkow.   kA="_pc, EntryText(data, field::kA));
+  WriteEntryRow(console, data, "│ Srednica w [m]   dA="_pc, field::dA);
+  WriteDimensionRow(console, data, "│ Wymiar  A  [m]   h1="_pc, "│ Wymiar  ½A  [m]  h1="_pc,
+                    field::h1);
+  WriteEntryRow(console, data, "│ Rezystywn.[Ωm]   rA="_pc, field::rA);
+  WriteEntryRow(console, data, "│ Przew.cp.[W/mK]  pA="_pc, field::pA);
+  WriteEntryRow(console, data, "│ Twrd.Brin.[N/m²] H ="_pc, field::H);
+  WriteEntryRow(console, data, "│ Wsp.emisyjn.     eA="_pc, field::eA);
+  WriteEntryRow(console, data, "│ Wsp.temp.[1/K]   αA="_pc, field::aA);
+  WriteEntryRow(console, data, "│ Wsp.naskórkow.   kA="_pc, field::kA);
   console.Write("╞═════════════ ELEMENT B ═════════════╡"_pc);
   console.LineEnd();
-  WriteEntryRow(console, "│ Srednica w [m]   dB="_pc, EntryText(data, field::dB));
-  console.Write("│ Wymiar "_pc);
-  console.Write(DimensionLabel(contact, "A+B  [m]  "_pc, "½A+B [m]  "_pc));
-  WriteEntryRow(console, "h2="_pc, EntryText(data, field::h2));
-  WriteEntryRow(console, "│ Rezystywn.[Ωm]   rB="_pc, EntryText(data, field::rB));
-  WriteEntryRow(console, "│ Przew.cp.[W/mK]  pB="_pc, EntryText(data, field::pB));
-  WriteEntryRow(console, "│ Wsp.emisyjn.     eB="_pc, EntryText(data, field::eB));
-  WriteEntryRow(console, "│ Wsp.temp.[1/K]   αB="_pc, EntryText(data, field::aB));
-  WriteEntryRow(console, "│ Wsp.naskórkow.   kB="_pc, EntryText(data, field::kB));
+  WriteEntryRow(console, data, "│ Srednica w [m]   dB="_pc, field::dB);
+  WriteDimensionRow(console, data, "│ Wymiar A+B  [m]  h2="_pc, "│ Wymiar ½A+B [m]  h2="_pc,
+                    field::h2);
+  WriteEntryRow(console, data, "│ Rezystywn.[Ωm]   rB="_pc, field::rB);
+  WriteEntryRow(console, data, "│ Przew.cp.[W/mK]  pB="_pc, field::pB);
+  WriteEntryRow(console, data, "│ Wsp.emisyjn.     eB="_pc, field::eB);
+  WriteEntryRow(console, data, "│ Wsp.temp.[1/K]   αB="_pc, field::aB);
+  WriteEntryRow(console, data, "│ Wsp.naskórkow.   kB="_pc, field::kB);
   console.Write("╞═════════════ ELEMENT C ═════════════╡"_pc);
   console.LineEnd();
-  WriteEntryRow(console, "│ Srednica w [m]   dC="_pc, EntryText(data, field::dC));
-  WriteEntryRow(console, "│ Rezystywn.[Ωm]   rC="_pc, EntryText(data, field::rC));
-  WriteEntryRow(console, "│ Przew.cp.[W/mK]  pC="_pc, EntryText(data, field::pC));
-  WriteEntryRow(console, "│ Wsp.emisyjn.     eC="_pc, EntryText(data, field::eC));
-  WriteEntryRow(console, "│ Wsp.temp.[1/K]   αC="_pc, EntryText(data, field::aC));
-  WriteEntryRow(console, "│ Wsp.naskórkow.   kC="_pc, EntryText(data, field::kC));
+  WriteEntryRow(console, data, "│ Srednica w [m]   dC="_pc, field::dC);
+  WriteEntryRow(console, data, "│ Rezystywn.[Ωm]   rC="_pc, field::rC);
+  WriteEntryRow(console, data, "│ Przew.cp.[W/mK]  pC="_pc, field::pC);
+  WriteEntryRow(console, data, "│ Wsp.emisyjn.     eC="_pc, field::eC);
+  WriteEntryRow(console, data, "│ Wsp.temp.[1/K]   αC="_pc, field::aC);
+  WriteEntryRow(console, data, "│ Wsp.naskórkow.   kC="_pc, field::kC);
   // The last row: a line break here would scroll the window.
   console.Write("╘═════════════════════════════════════╛"_pc);
   for (int row : {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24}) {
@@ -77,20 +71,18 @@ void DrawOperatingConditions(Console& console, const DataSet& data,
                              std::string_view runDateStamp) {
   console.SetWindow(42, 16, 80, 25);
   console.ClearWindow();
-  const ContactMode contact = data.contact;
   // Each frame line fills the window's width: the cursor wraps by itself.
   console.Write("╒════════ WARUNKI PRACY TORU ═════════╕"_pc);
-  WriteEntryRow(console, "│ Temp.toru  [K]   Tc="_pc, EntryText(data, field::Tc));
-  WriteEntryRow(console, "│ Temp.ekranu [K]  Te="_pc, EntryText(data, field::Te));
-  WriteEntryRow(console, "│ Prad toru [A]    I ="_pc, EntryText(data, field::I));
-  console.Write("│ Wymiar "_pc);
-  console.Write(DimensionLabel(contact, " A+B+C[m] "_pc, "½A+B+C[m] "_pc));
-  WriteEntryRow(console, "h3="_pc, EntryText(data, field::h3));
-  WriteEntryRow(console, "│ Docisk styk.[N]  F ="_pc, ContactEntry(data, field::F));
-  WriteEntryRow(console, "│ Wsp.emis.ekranu  eE="_pc, EntryText(data, field::eE));
+  WriteEntryRow(console, data, "│ Temp.toru  [K]   Tc="_pc, field::Tc);
+  WriteEntryRow(console, data, "│ Temp.ekranu [K]  Te="_pc, field::Te);
+  WriteEntryRow(console, data, "│ Prad toru [A]    I ="_pc, field::I);
+  WriteDimensionRow(console, data, "│ Wymiar  A+B+C[m] h3="_pc, "│ Wymiar ½A+B+C[m] h3="_pc,
+                    field::h3);
+  WriteEntryRow(console, data, "│ Docisk styk.[N]  F ="_pc, field::F);
+  WriteEntryRow(console, data, "│ Wsp.emis.ekranu  eE="_pc, field::eE);
   console.Write("╞══════════════════════════╤══════════╡"_pc);
   console.Write("│  Zestyk ?......"_pc);
-  console.Write(contact == ContactMode::TAK ? "[TAK]■    │"_pc : "[NIE]■    │"_pc);
+  console.Write(data.contact == ContactMode::TAK ? "[TAK]■    │"_pc : "[NIE]■    │"_pc);
   console.Set(AttrInverse);
   // Columns 70-79: a blank, the run date, blanks.
   std::array<char, 10> date;
