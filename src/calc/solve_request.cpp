@@ -1,5 +1,8 @@
 #include "calc/solve_request.h"
 
+#include <algorithm>
+#include <array>
+
 #include "calc/ascii_text.h"
 #include "calc/message_text.h"
 #include "calc/parameter_symbols.h"
@@ -12,39 +15,34 @@ SolveRequestReading Refused(const std::string& what) {
   return {std::nullopt, InputProblem{InputProblem::Kind::BadSolve, 0, what}};
 }
 
+struct QuantityNames {
+  LimitQuantity quantity;
+  const char* name;   // as --limit names it
+  const char* words;  // as the messages and reports name it
+};
+
+constexpr auto kQuantityNames = std::to_array<QuantityNames>({
+    {LimitQuantity::Max, "max", "maximum temperature"},
+    {LimitQuantity::Contact, "contact", "contact temperature"},
+    {LimitQuantity::Centre, "centre", "centre temperature"},
+});
+
+const QuantityNames& NamesOf(LimitQuantity quantity) {
+  return *std::ranges::find(kQuantityNames, quantity, &QuantityNames::quantity);
+}
+
 std::optional<LimitQuantity> ReadQuantity(std::string_view name) {
-  for (const LimitQuantity quantity :
-       {LimitQuantity::Max, LimitQuantity::Contact, LimitQuantity::Centre}) {
-    if (name == LimitQuantityName(quantity)) return quantity;
+  for (const QuantityNames& names : kQuantityNames) {
+    if (name == names.name) return names.quantity;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-const char* LimitQuantityName(LimitQuantity quantity) {
-  switch (quantity) {
-    case LimitQuantity::Max:
-      return "max";
-    case LimitQuantity::Contact:
-      return "contact";
-    case LimitQuantity::Centre:
-      return "centre";
-  }
-  return "max";
-}
+const char* LimitQuantityName(LimitQuantity quantity) { return NamesOf(quantity).name; }
 
-const char* LimitQuantityWords(LimitQuantity quantity) {
-  switch (quantity) {
-    case LimitQuantity::Max:
-      return "maximum temperature";
-    case LimitQuantity::Contact:
-      return "contact temperature";
-    case LimitQuantity::Centre:
-      return "centre temperature";
-  }
-  return "maximum temperature";
-}
+const char* LimitQuantityWords(LimitQuantity quantity) { return NamesOf(quantity).words; }
 
 SolveRequestReading ReadSolveRequest(std::string_view symbol, std::string_view limit,
                                      ContactMode contact) {

@@ -6,42 +6,46 @@
 #include <array>
 #include <cctype>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kalidrox {
+namespace {
+
+struct FormatFacts {
+  ChartFormat format;
+  std::string_view extension;
+  const char* device;   // PLplot's
+  const char* package;  // the Debian package with the device's driver
+};
+
+// SVG from PLplot's own driver, which keeps texts as text; PDF and PNG from
+// its cairo drivers.
+constexpr auto kFormats = std::to_array<FormatFacts>({
+    {ChartFormat::Svg, ".svg", "svg", "libplplot17"},
+    {ChartFormat::Pdf, ".pdf", "pdfcairo", "plplot-driver-cairo"},
+    {ChartFormat::Png, ".png", "pngcairo", "plplot-driver-cairo"},
+});
+
+const FormatFacts& FactsOf(ChartFormat format) {
+  return *std::ranges::find(kFormats, format, &FormatFacts::format);
+}
+
+}  // namespace
 
 std::optional<ChartFormat> ChartFormatOf(std::string_view path) {
-  static constexpr std::array<std::pair<std::string_view, ChartFormat>, 3> kExtensions = {{
-      {".svg", ChartFormat::Svg},
-      {".pdf", ChartFormat::Pdf},
-      {".png", ChartFormat::Png},
-  }};
   const std::size_t slash = path.rfind('/');
   const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  for (const auto& [extension, format] : kExtensions) {
-    if (name.size() <= extension.size()) continue;
-    std::string tail(name.substr(name.size() - extension.size()));
+  for (const FormatFacts& facts : kFormats) {
+    if (name.size() <= facts.extension.size()) continue;
+    std::string tail(name.substr(name.size() - facts.extension.size()));
     std::transform(tail.begin(), tail.end(), tail.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (tail == extension) return format;
+    if (tail == facts.extension) return facts.format;
   }
   return std::nullopt;
 }
 
-// SVG from PLplot's own driver, which keeps texts as text; PDF and PNG from
-// its cairo drivers.
-const char* ChartDeviceName(ChartFormat format) {
-  switch (format) {
-    case ChartFormat::Svg:
-      return "svg";
-    case ChartFormat::Pdf:
-      return "pdfcairo";
-    case ChartFormat::Png:
-      return "pngcairo";
-  }
-  return "svg";
-}
+const char* ChartDeviceName(ChartFormat format) { return FactsOf(format).device; }
 
 // Asked first because PLplot, given a device it lacks, offers a menu on
 // standard output and reads the choice from standard input.
@@ -57,7 +61,7 @@ std::optional<std::string> ChartDriverProblem(ChartFormat format) {
     if (names[static_cast<std::size_t>(i)] == wanted) return std::nullopt;
   }
   return "PLplot has no " + std::string(wanted) + " driver (Debian package " +
-         (format == ChartFormat::Svg ? "libplplot17" : "plplot-driver-cairo") + ")";
+         FactsOf(format).package + ")";
 }
 
 }  // namespace kalidrox

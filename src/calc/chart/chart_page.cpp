@@ -2,6 +2,8 @@
 
 #include <plplot/plplot.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,30 +25,31 @@ constexpr double kTopMargin = 4.5;
 constexpr double kBottomMargin = 5.0;
 constexpr double kLineSpacing = 1.5;
 
-// The colour map entries of the inks; entry 0 is the background.
+struct InkColour {
+  Ink ink;
+  PLINT red, green, blue;
+};
+
+// The inks take the colour map entries after entry 0, the background, in
+// the order of these rows.
+constexpr auto kInkColours = std::to_array<InkColour>({
+    {Ink::Text, 0, 0, 0},
+    {Ink::Grid, 215, 215, 215},
+    {Ink::Boundary, 110, 110, 110},
+    {Ink::Profile, 20, 70, 170},
+    {Ink::Contact, 200, 60, 20},
+});
+
 PLINT InkIndex(Ink ink) {
-  switch (ink) {
-    case Ink::Text:
-      return 1;
-    case Ink::Grid:
-      return 2;
-    case Ink::Boundary:
-      return 3;
-    case Ink::Profile:
-      return 4;
-    case Ink::Contact:
-      return 5;
-  }
-  return 1;
+  const auto row = std::ranges::find(kInkColours, ink, &InkColour::ink);
+  return static_cast<PLINT>(row - kInkColours.begin()) + 1;
 }
 
 void SetColours() {
   plscol0(0, 255, 255, 255);
-  plscol0(InkIndex(Ink::Text), 0, 0, 0);
-  plscol0(InkIndex(Ink::Grid), 215, 215, 215);
-  plscol0(InkIndex(Ink::Boundary), 110, 110, 110);
-  plscol0(InkIndex(Ink::Profile), 20, 70, 170);
-  plscol0(InkIndex(Ink::Contact), 200, 60, 20);
+  for (const InkColour& colour : kInkColours) {
+    plscol0(InkIndex(colour.ink), colour.red, colour.green, colour.blue);
+  }
 }
 
 // PLplot's escape character stands for itself only when doubled.
