@@ -11,6 +11,7 @@
 #include <random>
 
 #include "calc/program_run.h"
+#include "calc/runaway_path.h"
 #include "calc/worked_example.h"
 
 namespace kalidrox {
@@ -23,6 +24,7 @@ using ::testing::Not;
 using testing::kWorkedExample;
 using testing::Lines;
 using testing::ProgramRun;
+using testing::RunawayPath;
 using testing::RunCalc;
 using ::testing::StartsWith;
 using Json = nlohmann::ordered_json;
@@ -244,21 +246,6 @@ TEST(CalcProgram, EndsASweepWithTheHighestStatusOfItsRows) {
   EXPECT_EQ(json["rows"].size(), 4u);
   EXPECT_EQ(json["rows"][3]["exitStatus"], 2);
   EXPECT_EQ(json["exitStatus"], 2);
-}
-
-// A thin, long, poorly conducting path without a contact, inside the
-// accepted ranges; with a large current its temperature runs away.
-std::vector<std::string> RunawayPath(const std::vector<std::string>& more) {
-  std::vector<std::string> arguments = {"--set", "contact=NIE"};
-  for (const char* entry :
-       {"dA=0.002", "dB=0.002", "dC=0.002", "h1=0.3",   "h2=0.4", "h3=0.5", "rA=5e-7",
-        "rB=5e-7",  "rC=5e-7",  "pA=50",    "pB=50",    "pC=50",  "eA=0.8", "eB=0.8",
-        "eC=0.8",   "aA=0.008", "aB=0.008", "aC=0.008", "kA=2",   "kB=2",   "kC=2"}) {
-    arguments.insert(arguments.end(), {"--set", entry});
-  }
-  arguments.insert(arguments.end(), more.begin(), more.end());
-  arguments.push_back("-");
-  return arguments;
 }
 
 // The temperature runs away until the computation leaves the range of the

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "calc/program_run.h"
+#include "calc/runaway_path.h"
 #include "calc/worked_example.h"
 #include "support/svg_drawing.h"
 
@@ -19,6 +20,7 @@ using ::testing::IsEmpty;
 using testing::kWorkedExample;
 using ::testing::Pair;
 using testing::ProgramRun;
+using testing::RunawayPath;
 using testing::RunCalc;
 using ::testing::SizeIs;
 
@@ -33,19 +35,6 @@ std::vector<std::pair<double, double>> CsvPoints(const std::string& csv) {
     points.emplace_back(std::stod(line.substr(0, comma)), std::stod(line.substr(comma + 1)));
   }
   return points;
-}
-
-// Entries of a thin, long, poorly conducting path on which a large current
-// runs away until the computation overflows.
-std::vector<std::string> RunawayPath() {
-  std::vector<std::string> arguments = {"--set", "contact=NIE"};
-  for (const char* entry :
-       {"dA=0.002", "dB=0.002", "dC=0.002", "h1=0.3",   "h2=0.4", "h3=0.5", "rA=5e-7",
-        "rB=5e-7",  "rC=5e-7",  "pA=50",    "pB=50",    "pC=50",  "eA=0.8", "eB=0.8",
-        "eC=0.8",   "aA=0.008", "aB=0.008", "aC=0.008", "kA=2",   "kB=2",   "kC=2"}) {
-    arguments.insert(arguments.end(), {"--set", entry});
-  }
-  return arguments;
 }
 
 TEST(ChartProgram, DrawsTheWorkedExampleProfileBesideTheUsualOutput) {
@@ -94,9 +83,8 @@ TEST(ChartProgram, WritesPdfAndPngByTheirNames) {
 }
 
 TEST(ChartProgram, LeavesTheFailedValuesOfASweepOutAndListsThem) {
-  std::vector<std::string> arguments = RunawayPath();
-  arguments.insert(arguments.end(), {"--sweep", "I=100:500:9", "--chart", "current.svg", "-"});
-  const ProgramRun run = RunCalc(arguments, kWorkedExample);
+  const ProgramRun run =
+      RunCalc(RunawayPath({"--sweep", "I=100:500:9", "--chart", "current.svg"}), kWorkedExample);
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_THAT(run.out, HasSubstr("\n500              overflow: "));
   ASSERT_TRUE(run.files.contains("current.svg"));
@@ -141,9 +129,8 @@ TEST(ChartProgram, RefusesAChartItCannotWriteBeforeComputing) {
 }
 
 TEST(ChartProgram, WritesNoChartWhenThereIsNothingToDraw) {
-  std::vector<std::string> arguments = RunawayPath();
-  arguments.insert(arguments.end(), {"--set", "I=500", "--chart", "runaway.svg", "-"});
-  const ProgramRun runaway = RunCalc(arguments, kWorkedExample);
+  const ProgramRun runaway =
+      RunCalc(RunawayPath({"--set", "I=500", "--chart", "runaway.svg"}), kWorkedExample);
   EXPECT_EQ(runaway.exitStatus, 3);
   EXPECT_THAT(runaway.err,
               HasSubstr("kalidrox-calc: --chart \"runaway.svg\": not written, there is no profile "
