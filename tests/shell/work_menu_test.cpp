@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "config/screens/picture_13.h"
 #include "platform/pc_keyboard.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
 #include "shell/console/end_program.h"
 #include "shell/main_cycle.h"
 #include "shell/format/real_to_text.h"
+#include "support/data_values.h"
 #include "support/screen_picture.h"
 
 namespace kalidrox {
@@ -187,13 +189,9 @@ TEST_F(WorkMenuTest, ACursorKeyActsAsTheLetterOfItsScanCode) {
   RunUntilReturn();
 }
 
-// The entries of a copper path with a contact, as typed on the form.
+// The worked example's copper path with a contact, as typed on the form.
 void EnterCopperPath(DataSet& data) {
-  const char* texts[kFieldCount] = {"0.05", "0.04",  "1.75e-8", "390", "1e9",  "0.1",  "0.0039",
-                                    "1.1",  "0.03",  "0.15",    "1.75e-8", "390", "0.1", "0.0039",
-                                    "1.05", "0.04",  "1.75e-8", "390", "0.1",  "0.0039", "1.0",
-                                    "350",  "320",   "2000",    "0.3", "2000", "0.1"};
-  for (int number = 1; number <= kFieldCount; ++number) data.Field(number).text = texts[number - 1];
+  support::SetWorkedExampleTexts(data);
   ConvertEntries(data);
 }
 
@@ -203,22 +201,8 @@ TEST_F(WorkMenuTest, TheConfigurationStaysUnderTheMenuAndIsOnThePrintedCopy) {
   host.PushKeys({KeyOfAscii('D'), KeyOfAscii('K'), KeyOfAscii('P')});
   RunUntilIdle();
 
-  // A wide A, a narrow B and C between them, with the contact.
-  const std::string picture = Picture(R"(
-╓────────────┤ │ ├────────────╖
-║┌───────────│ │ │───────────┐║
-║│           │ ∙ │           │║
-║│           └┬┼┬┘           │║
-║│            │∙│            │║
-║│        ┌───┴┼┴───┐        │║
-╫┤   A____├─────────┤        ├╫
-║│        └───┬┼┬───┘        │║
-║│   B────────│∙│            │║
-║│           ┌┴┼┴┐           │║
-║│   C───────│ ∙ │           │║
-║└───────────│ │ │───────────┘║
-╙────────────┤ │ ├────────────╜
-)");
+  // The copper path is picture 13, drawn with the contact.
+  const std::string picture = Picture(config_test::kPicture13WithContact);
   ASSERT_EQ(host.Printed().size(), 1u);
   EXPECT_EQ(TextPicture(host.Printed()[0], 46, 2, 76, 14), picture);
   EXPECT_EQ(TextPicture(console.Screen(), 46, 2, 76, 14), picture);

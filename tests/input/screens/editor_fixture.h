@@ -12,6 +12,7 @@
 #include "platform/pc_keyboard.h"
 #include "platform/scripted_host.h"
 #include "platform/screen_text.h"
+#include "support/data_values.h"
 #include "support/screen_picture.h"
 
 namespace kalidrox::input_screens_test {
@@ -64,15 +65,7 @@ class EditorTest : public testing::Test {
     for (int i = 0; i < times; ++i) host.PushKey(keys::kDown);
   }
   // Every entry of the worked example of a copper path with a contact.
-  void FillWorkedExample() {
-    const char* texts[kFieldCount] = {
-        "0.05", "0.04", "1.75e-8", "390", "1e9",     "0.1", "0.0039", "1.1",    "0.03",
-        "0.15", "1.75e-8", "390",  "0.1", "0.0039",  "1.05", "0.04",  "1.75e-8", "390",
-        "0.1",  "0.0039", "1.0",   "350", "320",     "2000", "0.3",   "2000",    "0.1"};
-    for (int number = 1; number <= kFieldCount; ++number) {
-      data.Field(number).text = texts[number - 1];
-    }
-  }
+  void FillWorkedExample() { support::SetWorkedExampleTexts(data); }
 
   // While the editor waits for the next key.
   const ShownScreen& Waiting() const { return host.SeenAtKeyWaits().back(); }
