@@ -17,9 +17,9 @@ using support::AttributePicture;
 using support::Picture;
 using support::TextPicture;
 
-// The results screen as the work menu leaves it after L: the title, the
-// date and the menu's key letters stand out, the rest is AttrNormal.
-const std::string kResultsWithMenuAttributes = Picture(R"(
+// The results screen above its bottom row: the title and the date stand
+// out, the rest is AttrNormal.
+const std::string kResultsAttributes = Picture(R"(
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnniiiiiiiiiiiii
 n
 n
@@ -44,6 +44,10 @@ n
 n
 n
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnniiiiiiiiii
+)");
+
+// The bottom row as the work menu leaves it after L: its key letters blink.
+const std::string kMenuRowAttributes = Picture(R"(
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnKnnnnKnnnnKnnnnK
 )");
 
@@ -96,7 +100,8 @@ TEST_F(WorkedExampleTest, WithTheContact) {
 │        0              x [m]                            0.30       │ 261222   │
 ╘═════════════════════════════════════════╡ Dane Licz Pisz Koniec ╞═╧══════════╛
 )"));
-  EXPECT_EQ(AttributePicture(console.Screen()), kResultsWithMenuAttributes);
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 1, 80, 24), kResultsAttributes);
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 25, 80, 25), kMenuRowAttributes);
 }
 
 TEST_F(WorkedExampleTest, WithoutTheContact) {
@@ -129,38 +134,9 @@ TEST_F(WorkedExampleTest, WithoutTheContact) {
 │        0              x [m]                            0.30       │ 261222   │
 ╘═════════════════════════════════════════╡ Dane Licz Pisz Koniec ╞═╧══════════╛
 )"));
-  EXPECT_EQ(AttributePicture(console.Screen()), kResultsWithMenuAttributes);
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 1, 80, 24), kResultsAttributes);
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 25, 80, 25), kMenuRowAttributes);
 }
-
-// The chart and table without the work menu: the gap in the bottom line
-// stays empty.
-const std::string kChartAttributes = Picture(R"(
-nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnniiiiiiiiiiiii
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-n
-nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnniiiiiiiiii
-n
-)");
 
 class ResultsScreenTest : public testing::Test {
  protected:
@@ -241,7 +217,9 @@ TEST_F(ResultsScreenTest, PlotsEachPointInItsRowAndOneWithoutARowBesideThePointB
 │        0  ■           x [m]                            0.15       │ 261222   │
 ╘════════════■════════════════════════════╡                        ╞╧══════════╛
 )"));
-  EXPECT_EQ(AttributePicture(console.Screen()), kChartAttributes);
+  // Without the work menu the gap in the bottom line stays empty.
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 1, 80, 24), kResultsAttributes);
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 25, 80, 25), Picture("n"));
   EXPECT_TRUE(host.Bells().empty());
   EXPECT_EQ(console.TextAttr(), AttrNormal);
 }
@@ -354,7 +332,9 @@ TEST_F(ResultsScreenTest, WideFiguresAreWrittenWholeOverWhatFollows) {
 │        0              x [m]                            10.00      │ 261222   │
 ╘═════════════════════════════════════════╡                        ╞╧══════════╛
 )"));
-  EXPECT_EQ(AttributePicture(console.Screen()), kChartAttributes);
+  // Without the work menu the gap in the bottom line stays empty.
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 1, 80, 24), kResultsAttributes);
+  EXPECT_EQ(AttributePicture(console.Screen(), 1, 25, 80, 25), Picture("n"));
 }
 
 }  // namespace
