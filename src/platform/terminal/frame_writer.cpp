@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/terminal/terminfo_text.h"
 
 namespace kalidrox {
 namespace {
@@ -122,7 +121,8 @@ int FrameWriter::EraseBlanks(const ScreenBuffer& screen, int column, int row, bo
   for (int c = column; c <= kScreenColumns && screen.At(c, row) == blank; ++c) {
     if (everyCell || shown_->At(c, row) != blank) length = c - column + 1;
   }
-  const std::string erase = TerminfoFormat(terminal_.eraseCharacters, length);
+  const std::string& erase = terminal_.eraseCharacters.Filled(length);
+  if (erase.size() >= static_cast<std::size_t>(length)) return 0;
   // Written, the blanks would leave the cursor after them.
   const std::size_t hop = column + length > kScreenColumns
                               ? 0
@@ -165,7 +165,7 @@ void FrameWriter::PutLastCellWithoutWrap(Cell cell) {
     const bool insertMode = !terminal_.enterInsert.empty() && !terminal_.exitInsert.empty();
     const std::string insert = !terminal_.insertCharacter.empty()
                                    ? terminal_.insertCharacter
-                                   : TerminfoFormat(terminal_.insertCharacters, 1);
+                                   : terminal_.insertCharacters.Filled(1);
     if (!insertMode && insert.empty()) return;  // left as it is rather than scroll
     MoveTo(before);
     SetPen(PenOf(cell));
@@ -236,7 +236,7 @@ void FrameWriter::SetCursorStyle(CursorShape shape) {
   if (terminal_.cursorStyle.empty()) return;
   const int style = shape == CursorShape::Block ? kBlockStyle : kUnderlineStyle;
   if (cursorStyle_ == style) return;
-  out_ += TerminfoFormat(terminal_.cursorStyle, style);
+  out_ += terminal_.cursorStyle.Filled(style);
   cursorStyle_ = style;
   cursorStyleChanged_ = true;
 }

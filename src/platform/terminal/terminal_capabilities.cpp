@@ -25,7 +25,7 @@ TerminalCapabilities CurrentTerminalCapabilities() {
     if (colour < 8) c.background[static_cast<std::size_t>(colour)] = TerminfoFormat(setBackground, colour);
   }
   c.clearScreen = TerminfoText("clear");
-  c.eraseCharacters = TerminfoText("ech");
+  c.eraseCharacters = CapabilityFormat(TerminfoText("ech"));
   c.backgroundErase = TerminfoFlag("bce");
   c.plainAttributes = TerminfoText("sgr0");
   c.defaultColours = TerminfoText("op");
@@ -39,11 +39,11 @@ TerminalCapabilities CurrentTerminalCapabilities() {
   c.exitLines = TerminfoText("rmacs");
   c.enableLines = TerminfoText("enacs");
 
-  c.cursorAddress = TerminfoText("cup");
+  c.cursorAddress = CapabilityFormat(TerminfoText("cup"));
   c.cursorHome = TerminfoText("home");
-  c.columnAddress = TerminfoText("hpa");
-  c.rowAddress = TerminfoText("vpa");
-  c.cursorRight = TerminfoText("cuf");
+  c.columnAddress = CapabilityFormat(TerminfoText("hpa"));
+  c.rowAddress = CapabilityFormat(TerminfoText("vpa"));
+  c.cursorRight = CapabilityFormat(TerminfoText("cuf"));
   c.cursorRightOne = TerminfoText("cuf1");
   c.cursorLeftOne = TerminfoText("cub1");
   c.carriageReturn = TerminfoText("cr");
@@ -53,14 +53,14 @@ TerminalCapabilities CurrentTerminalCapabilities() {
   c.autoMarginsOff = TerminfoText("rmam");
   c.autoMarginsOn = TerminfoText("smam");
   c.insertCharacter = TerminfoText("ich1");
-  c.insertCharacters = TerminfoText("ich");
+  c.insertCharacters = CapabilityFormat(TerminfoText("ich"));
   c.enterInsert = TerminfoText("smir");
   c.exitInsert = TerminfoText("rmir");
 
   c.hideCursor = TerminfoText("civis");
   c.showCursor = TerminfoText("cnorm");
   c.veryVisibleCursor = TerminfoText("cvvis");
-  c.cursorStyle = TerminfoText("Ss");
+  c.cursorStyle = CapabilityFormat(TerminfoText("Ss"));
   c.ownCursorStyle = TerminfoText("Se");
   return c;
 }

@@ -24,6 +24,12 @@ std::string TerminfoFormat(const std::string& capability, int first, int second)
   return filled == nullptr ? std::string() : std::string(filled);
 }
 
+const std::string& CapabilityFormat::Filled(int first, int second) const {
+  const auto [place, isNew] = filled_.try_emplace({first, second});
+  if (isNew) place->second = TerminfoFormat(format_, first, second);
+  return place->second;
+}
+
 std::string WithoutPadding(std::string_view text) {
   std::string kept;
   for (std::size_t i = 0; i < text.size(); ++i) {
