@@ -18,7 +18,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
       "same checks, solver and figures as the interactive program.",
       "kalidrox-calc");
   app.get_formatter()->column_width(30);
-  app.footer(HelpFooter());
+  // Made only when the help is shown. The library ends the made text with a
+  // line end of its own.
+  app.footer([] {
+    std::string footer = HelpFooter();
+    footer.pop_back();
+    return footer;
+  });
   app.set_version_flag("-V,--version", std::string("kalidrox-calc ") + kProgramVersion);
   app.add_option("DATAFILE", options.dataFile,
                  "The data file of `symbol = text` lines;\n"
