@@ -7,6 +7,7 @@
 #include "calc/message_text.h"
 #include "calc/parameter_symbols.h"
 #include "input/data_set.h"
+#include "shell/format/number_forms.h"
 
 namespace kalidrox {
 namespace {
@@ -83,12 +84,11 @@ double SweepValue(const SweepPlan& plan, long long index) {
 EntryText EntryTextOf(double value) {
   EntryText text;
   char* const begin = text.chars_.data();
-  char* const end = begin + text.chars_.size();
-  char* last = std::to_chars(begin, end, value).ptr;
+  char* last = WriteShortestForm(begin, value);
   text.shortest_ = last - begin <= static_cast<long>(kMaxEntryLength);
   for (int precision = 15; last - begin > static_cast<long>(kMaxEntryLength) && precision > 0;
        --precision) {
-    last = std::to_chars(begin, end, value, std::chars_format::general, precision).ptr;
+    last = WriteGeneralForm(begin, value, precision);
   }
   text.size_ = static_cast<std::size_t>(last - begin);
   return text;

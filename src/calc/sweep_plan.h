@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/input_problem.h"
+#include "shell/format/number_forms.h"
 
 namespace kalidrox {
 
@@ -49,7 +50,7 @@ class EntryText {
 
  private:
   friend EntryText EntryTextOf(double value);
-  std::array<char, 32> chars_{};  // room for the longest form tried on the way
+  std::array<char, kNumberFormRoom> chars_{};  // room for the longest form tried on the way
   std::size_t size_ = 0;
   bool shortest_ = false;
 };

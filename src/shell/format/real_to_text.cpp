@@ -5,7 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
+
+#include "shell/format/decimal_digits.h"
 
 namespace kalidrox {
 namespace {
@@ -28,7 +31,15 @@ Digits SignificantDigits(double magnitude) {
   Digits digits;
   if (magnitude == 0) return digits;
   // Rounded from the exact binary value to nearest, as printf's %.11e
-  // rounds it: "d.ddddddddddde±XX".
+  // rounds it, from the shortest digits where they settle it.
+  if (const std::optional<DecimalDigits> rounded =
+          DecimalDigits::Shortest(magnitude).Rounded(kSignificantDigits)) {
+    const std::string_view shown = rounded->Digits();
+    for (std::size_t k = 0; k < shown.size(); ++k) digits.d[k] = shown[k] - '0';
+    digits.exponent = rounded->Exponent();
+    return digits;
+  }
+  // "d.ddddddddddde±XX"
   char buffer[32];
   *std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific,
                  kSignificantDigits - 1)
