@@ -85,14 +85,9 @@ void AppendJsonString(std::string& out, std::string_view text) {
     return;
   }
   out += '"';
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t escaped = std::min(text.find_first_of("\"\\", start), text.size());
-    out.append(text, start, escaped - start);
-    if (escaped < text.size()) {
-      out += '\\';
-      out += text[escaped];
-    }
-    start = escaped + 1;
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
   }
   out += '"';
 }
