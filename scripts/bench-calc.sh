@@ -1,72 +1,97 @@
 #!/bin/sh
 # The speed goals of kalidrox-calc and KALIDROX, measured side by side on
-# this machine (a busy machine shows in every figure alike):
+# this machine:
 #   a 1,000,000-row sweep of I in each format to /dev/null at least 0.7 times
 #     the rate of the solver alone on all cores;
 #   a single run at most 1.3 times the wall time of /bin/true;
 #   KALIDROX's first frame at most 1.2 times printf writing the same bytes
 #     into the same kind of terminal.
+# Each figure sets measurements taken close together in time beside each
+# other, and gives the median of several: on a shared machine the load
+# changes from one second to the next, and one round taken at a bad moment
+# moves a median little. ROUNDS (default 5) sets how many rounds of sweeps.
+#
+# The programs that are timed, and the one that times the solver alone, run
+# from copies written in one piece, as a package manager writes what it
+# installs: the linker writes a program in small pieces, and the kernel
+# then keeps it in small pages, which here cost a start up to 100 us and a
+# sweep up to 10 % more, by chance, differently for each build.
 set -eu
 build_dir=${1:-build}
+rounds=${ROUNDS:-5}
 bench="$build_dir/bench"
 
-# The benchmark's lines as CSV, without its header: name,iterations,
-# real_time,cpu_time,time_unit,bytes_per_second,items_per_second,...
+copies=$(mktemp -d)
+results="$copies/results"
+trap 'rm -rf "$copies"' EXIT
+for program in "$build_dir/src/calc/kalidrox-calc" "$build_dir/src/app/kalidrox" \
+  "$bench/calc/calc_sweep_benchmark"; do
+  cat "$program" >"$copies/${program##*/}"
+  chmod +x "$copies/${program##*/}"
+done
+export KALIDROX_CALC_PROGRAM="$copies/kalidrox-calc" KALIDROX_PROGRAM="$copies/kalidrox"
+
+# The lines of benchmark program $1 (a path) as CSV with its header:
+# name,iterations,real_time,cpu_time,time_unit,bytes_per_second,
+# items_per_second,...,counters.
 measure() {
-  program=$1
-  filter=$2
-  "$bench/$program" --benchmark_filter="$filter" --benchmark_format=csv 2>/dev/null |
-    sed -n 's/^"\([^"]*\)"/\1/p'
+  "$1" --benchmark_filter="$2" --benchmark_format=csv 2>/dev/null
 }
 
-# Items per second of the benchmarks whose names match.
-rate() { awk -F, -v name="$2" '$1 ~ name { print $7 }' "$1"; }
-# Real time in seconds of the benchmarks whose names match.
-seconds() {
-  awk -F, -v name="$2" '$1 ~ name {
-    scale = $5 == "ns" ? 1e-9 : $5 == "us" ? 1e-6 : $5 == "ms" ? 1e-3 : 1
-    print $3 * scale
-  }' "$1"
+# The solver alone on the most threads (all cores), in rows per second.
+solver_rate() {
+  measure "$copies/calc_sweep_benchmark" 'BM_SolverAlone' | awk -F, '$1 ~ /^"BM_SolverAlone/ {
+    split($1, name, "threads:")
+    threads = name[2] + 0
+    if (threads >= most) { most = threads; rate = $7 }
+  } END { print rate }'
 }
 
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
+# Counter `$1` of the one benchmark in the CSV on standard input.
+counter() {
+  awk -F, -v name="$1" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "\"" name "\"") column = i; next }
+    { print $column }'
+}
 
-# The solver alone before and after the sweeps, so that a change in the
-# machine's load shows in the figure they are set beside.
-measure calc/calc_sweep_benchmark 'BM_SolverAlone' >>"$results"
-measure calc/calc_program_benchmark 'BM_SweepProgram' >>"$results"
-measure calc/calc_sweep_benchmark 'BM_SolverAlone' >>"$results"
-measure calc/calc_program_benchmark 'BM_TrueRun|BM_SingleRun' >>"$results"
-measure app/first_frame_benchmark '.' >>"$results"
+# The median of the numbers on standard input, one per line.
+median() {
+  sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
-# The solver alone on the most threads, all cores (before and after).
-solver=$(awk -F, '$1 ~ /^BM_SolverAlone/ {
-  split($1, name, "threads:")
-  threads = name[2] + 0
-  if (threads > most) { most = threads; sum = 0; n = 0 }
-  if (threads == most) { sum += $7; n++ }
-} END { print sum / n }' "$results")
-echo "kalidrox-calc, sweep of I over 1,000,000 values on all cores:"
+# Rounds of the three sweeps, each round between two runs of the solver
+# alone: a row "format round rate" for each sweep, "solver round rate"
+# before it.
+round=1
+echo "solver 1 $(solver_rate)" >>"$results"
+while [ "$round" -le "$rounds" ]; do
+  measure "$bench/calc/calc_program_benchmark" 'BM_SweepProgram' |
+    awk -F, -v round="$round" '$1 ~ /^"BM_SweepProgram/ { split($1, name, "/"); print name[2], round, $7 }' >>"$results"
+  round=$((round + 1))
+  echo "solver $round $(solver_rate)" >>"$results"
+done
+
+echo "kalidrox-calc, sweep of I over 1,000,000 values on all cores (median of $rounds rounds):"
+solver=$(awk '$1 == "solver" { print $3 }' "$results" | median)
 printf '  %-24s %6.2f M rows/s\n' "solver alone" "$(echo "$solver" | awk '{ print $1 / 1e6 }')"
 for format in csv json report; do
-  sweep=$(rate "$results" "^BM_SweepProgram/$format/")
-  echo "$format $sweep $solver" | awk '{
-    printf "  %-24s %6.2f M rows/s  %.2fx the solver  (goal: at least 0.7x)\n",
-      $1 " to /dev/null", $2 / 1e6, $2 / $3
+  # Each sweep beside the solver alone just before and just after it.
+  ratio=$(awk -v format="$format" '$1 == "solver" { solver[$2] = $3 } $1 == format { rate[$2] = $3 }
+    END { for (r in rate) print rate[r] / ((solver[r] + solver[r + 1]) / 2) }' "$results" | median)
+  rate=$(awk -v format="$format" '$1 == format { print $3 }' "$results" | median)
+  echo "$format $rate $ratio" | awk '{
+    printf "  %-24s %6.2f M rows/s  %.2fx the solver  (goal: at least 0.7x)\n", $1 " to /dev/null", $2 / 1e6, $3
   }'
 done
 
-single=$(seconds "$results" '^BM_SingleRun')
-true_run=$(seconds "$results" '^BM_TrueRun')
-echo "$single $true_run" | awk '{
+single=$(measure "$bench/calc/calc_program_benchmark" 'BM_SingleRunBesideTrue')
+echo "$(echo "$single" | counter program_ms) $(echo "$single" | counter reference_ms) $(echo "$single" | counter ratio)" | awk '{
   printf "a single run of the worked example: %.0f us, /bin/true %.0f us: %.2fx  (goal: at most 1.3x)\n",
-    $1 * 1e6, $2 * 1e6, $1 / $2
+    $1 * 1e3, $2 * 1e3, $3
 }'
 
-frame=$(seconds "$results" '^BM_StartToTitleScreen.*_median$')
-printf_frame=$(seconds "$results" '^BM_PrintfOfTheTitleScreen.*_median$')
-echo "$frame $printf_frame" | awk '{
+frame=$(measure "$bench/app/first_frame_benchmark" 'BM_TitleScreenBesidePrintf')
+echo "$(echo "$frame" | counter program_ms) $(echo "$frame" | counter reference_ms) $(echo "$frame" | counter ratio)" | awk '{
   printf "KALIDROX to its title screen: %.2f ms, printf of its bytes %.2f ms: %.2fx  (goal: at most 1.2x)\n",
-    $1 * 1e3, $2 * 1e3, $1 / $2
+    $1, $2, $3
 }'
+echo "(single run and first frame: medians of runs taken in turn with their reference, and of the ratios of the pairs)"

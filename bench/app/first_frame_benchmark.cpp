@@ -6,9 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
+#include <optional>
 
+#include "bench/support/paired_times.h"
 #include "bench/support/program_timing.h"
 #include "platform/scripted_host.h"
 #include "platform/terminal/pty_session.h"
@@ -32,52 +33,47 @@ ShownScreen FirstFrame() {
   return host.LastShown();
 }
 
-// Times `arguments` from their start until the emulator shows the title
-// screen as the headless model does.
-void TimeToTitleScreen(benchmark::State& state, const std::vector<std::string>& arguments) {
-  const ShownScreen model = FirstFrame();
+// Seconds from the start of `arguments` until the emulator shows `model`;
+// nullopt when it never does.
+std::optional<double> TimeToPicture(const std::vector<std::string>& arguments,
+                                    const ShownScreen& model) {
   PtySession::Options options;
   options.arguments = arguments;
-  double slowest = 0;
+  const auto start = std::chrono::steady_clock::now();
+  PtySession session(options);
+  const bool shown = session.WaitUntil([&] {
+    return PictureDifference(session.Shown(), model.screen).empty() &&
+           CursorDifference(session.Shown(), model.column, model.row, model.shape).empty();
+  });
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  if (!shown) return std::nullopt;
+  return elapsed.count();
+}
+
+// KALIDROX to its title screen, and printf writing the bytes of that screen
+// (as the program writes them into a terminal) doing nothing else, in turn.
+void BM_TitleScreenBesidePrintf(benchmark::State& state) {
+  const ShownScreen model = FirstFrame();
+  const std::vector<std::string> program = {
+      bench::ProgramPath("KALIDROX_PROGRAM", KALIDROX_PROGRAM)};
+  const std::vector<std::string> reference = {"/usr/bin/printf", "%s",
+                                              bench::TerminalOutput(program)};
+  bench::PairedTimes times([&] { return TimeToPicture(program, model); },
+                           [&] { return TimeToPicture(reference, model); });
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    PtySession session(options);
-    const bool shown = session.WaitUntil([&] {
-      return PictureDifference(session.Shown(), model.screen).empty() &&
-             CursorDifference(session.Shown(), model.column, model.row, model.shape).empty();
-    });
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    if (!shown) {
+    const std::optional<double> seconds = times.TakeTurn();
+    if (!seconds) {
       state.SkipWithError("the title screen did not appear");
       break;
     }
-    state.SetIterationTime(elapsed.count());
-    slowest = std::max(slowest, elapsed.count());
+    state.SetIterationTime(*seconds);
   }
-  state.counters["slowest_ms"] = slowest * 1000;
+  times.Report(state);
 }
-
-void BM_StartToTitleScreen(benchmark::State& state) {
-  TimeToTitleScreen(state, {KALIDROX_PROGRAM});
-}
-
-// The bytes of the title screen, as the program writes them into a
-// terminal, written by a program that does nothing else.
-void BM_PrintfOfTheTitleScreen(benchmark::State& state) {
-  static const std::string bytes = bench::TerminalOutput({KALIDROX_PROGRAM});
-  TimeToTitleScreen(state, {"/usr/bin/printf", "%s", bytes});
-}
-
-BENCHMARK(BM_StartToTitleScreen)
+BENCHMARK(BM_TitleScreenBesidePrintf)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(50)
-    ->Repetitions(5);
-BENCHMARK(BM_PrintfOfTheTitleScreen)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(50)
-    ->Repetitions(5);
+    ->Iterations(300);
 
 }  // namespace
 }  // namespace kalidrox

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/support/paired_times.h"
 #include "bench/support/program_timing.h"
 #include "calc/worked_example.h"
 
@@ -26,18 +27,28 @@ const std::string& DataFile() {
   return path;
 }
 
+const std::string& CalcProgram() {
+  static const std::string path =
+      bench::ProgramPath("KALIDROX_CALC_PROGRAM", KALIDROX_CALC_PROGRAM);
+  return path;
+}
+
 void TimeRuns(benchmark::State& state, const std::vector<std::string>& arguments) {
   for (auto _ : state) state.SetIterationTime(bench::TimeRun(arguments, DataFile()));
 }
 
-void BM_TrueRun(benchmark::State& state) { TimeRuns(state, {"/bin/true"}); }
-BENCHMARK(BM_TrueRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_SingleRun(benchmark::State& state) { TimeRuns(state, {KALIDROX_CALC_PROGRAM, "-"}); }
-BENCHMARK(BM_SingleRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A single run of the worked example and one of /bin/true in turn.
+void BM_SingleRunBesideTrue(benchmark::State& state) {
+  const std::vector<std::string> run = {CalcProgram(), "-"}, reference = {"/bin/true"};
+  bench::PairedTimes times([&] { return bench::TimeRun(run, DataFile()); },
+                           [&] { return bench::TimeRun(reference, DataFile()); });
+  for (auto _ : state) state.SetIterationTime(*times.TakeTurn());
+  times.Report(state);
+}
+BENCHMARK(BM_SingleRunBesideTrue)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_SweepProgram(benchmark::State& state, const char* format) {
-  TimeRuns(state, {KALIDROX_CALC_PROGRAM, "-f", format, "--sweep",
+  TimeRuns(state, {CalcProgram(), "-f", format, "--sweep",
                    "I=1:4000:" + std::to_string(kSweepValues), "-"});
   state.SetItemsProcessed(state.iterations() * kSweepValues);
 }

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "support/child_process.h"
@@ -43,6 +44,11 @@ int Wait(pid_t child) {
 }
 
 }  // namespace
+
+std::string ProgramPath(const char* variable, const char* builtPath) {
+  const char* named = std::getenv(variable);
+  return named != nullptr && *named != '\0' ? named : builtPath;
+}
 
 double TimeRun(const std::vector<std::string>& arguments, const std::string& inputPath) {
   posix_spawn_file_actions_t files;

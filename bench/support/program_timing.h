@@ -5,6 +5,10 @@
 
 namespace kalidrox::bench {
 
+// The program to time: the one the environment variable `variable` names
+// (scripts/bench-calc.sh times copies), else `builtPath`.
+std::string ProgramPath(const char* variable, const char* builtPath);
+
 // Seconds from starting a program (`arguments`, the program first) with
 // standard input from `inputPath` and standard output to /dev/null until it
 // has ended. Throws when it does not end with exit status 0.

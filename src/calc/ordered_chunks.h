@@ -8,6 +8,8 @@
 
 namespace kalidrox {
 
+inline constexpr std::size_t kCacheLineBytes = 64;
+
 // Works through chunks 0 .. chunkCount - 1 on `threads` threads of one pool
 // (the calling thread among them) and hands each finished chunk to
 // `consume`, in chunk order, while later chunks are being worked on. Each
@@ -22,7 +24,13 @@ namespace kalidrox {
 template <typename Slot, typename MakeWorker, typename Consume>
 void RunChunksInOrder(long long chunkCount, unsigned threads, std::size_t slotCount,
                       const MakeWorker& makeWorker, const Consume& consume) {
-  std::vector<Slot> slots(slotCount);
+  // Each slot on cache lines of its own: a thread writes into its slot all
+  // the time, and a line shared with the next one would go back and forth
+  // between the cores that work on the two.
+  struct alignas(kCacheLineBytes) PaddedSlot {
+    Slot slot;
+  };
+  std::vector<PaddedSlot> slots(slotCount);
   std::vector<bool> finished(slotCount, false);
   std::mutex mutex;
   std::condition_variable slotFreed;
@@ -41,7 +49,7 @@ void RunChunksInOrder(long long chunkCount, unsigned threads, std::size_t slotCo
     while (!stopped && consumed < chunkCount && finished[slotOf(consumed)]) {
       const std::size_t slot = slotOf(consumed);
       lock.unlock();
-      const bool goOn = consume(static_cast<const Slot&>(slots[slot]));
+      const bool goOn = consume(static_cast<const Slot&>(slots[slot].slot));
       lock.lock();
       finished[slot] = false;
       ++consumed;
@@ -60,7 +68,7 @@ void RunChunksInOrder(long long chunkCount, unsigned threads, std::size_t slotCo
       if (stopped || next == chunkCount) return;
       const long long chunk = next++;
       lock.unlock();
-      worker(chunk, slots[slotOf(chunk)]);
+      worker(chunk, slots[slotOf(chunk)].slot);
       lock.lock();
       finished[slotOf(chunk)] = true;
       if (!handingOn) handOn(lock);

@@ -153,13 +153,14 @@ void RunSweep(const CalcInput& base, const SweepPlan& plan, unsigned threads,
       const long long size = std::min(rowsPerChunk, plan.count - first);
       slot.rows.resize(static_cast<std::size_t>(size));
       slot.text.clear();
-      slot.exitStatus = 0;
+      int exitStatus = 0;  // kept here, where no other thread's slot is near
       for (long long i = 0; i < size; ++i) {
         SweepRow& row = slot.rows[static_cast<std::size_t>(i)];
         computer.Compute(first + i, row);
-        slot.exitStatus = std::max(slot.exitStatus, ExitStatusOf(row.status));
+        exitStatus = std::max(exitStatus, ExitStatusOf(row.status));
         if (writer != nullptr) writer->AppendRow(row, first + i == 0, slot.text);
       }
+      slot.exitStatus = exitStatus;
     };
   };
   RunChunksInOrder<SweepChunk>(chunkCount, threads, slotCount, makeWorker, consume);

@@ -84,15 +84,18 @@ char* WriteShortestForm(char* first, double value) {
 
 char* WriteGeneralForm(char* first, double value, int precision) {
   const std::optional<DecimalDigits> digits =
-      HasDigits(value) ? DecimalDigits::Shortest(std::fabs(value)).Rounded(precision) : std::nullopt;
+      HasDigits(value) ? DecimalDigits::Shortest(std::fabs(value)).Rounded(precision)
+                       : std::nullopt;
   if (!digits) {
-    return std::to_chars(first, first + kNumberFormRoom, value, std::chars_format::general, precision)
+    return std::to_chars(first, first + kNumberFormRoom, value, std::chars_format::general,
+                         precision)
         .ptr;
   }
   char* out = first;
   if (value < 0) *out++ = '-';
   const int exponent = digits->Exponent();
-  return exponent < -4 || exponent >= precision ? WriteScientific(out, *digits) : WriteFixed(out, *digits);
+  const bool scientific = exponent < -4 || exponent >= precision;
+  return scientific ? WriteScientific(out, *digits) : WriteFixed(out, *digits);
 }
 
 }  // namespace kalidrox

@@ -31,9 +31,8 @@ std::string LibraryShortest(double value) {
 
 std::string LibraryGeneral(double value, int precision) {
   char buffer[64];
-  return {buffer,
-          std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision)
-              .ptr};
+  const auto general = std::chars_format::general;
+  return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value, general, precision).ptr};
 }
 
 // Values where the texts change their form or their length: powers of ten
@@ -57,16 +56,19 @@ std::vector<double> EdgeValues() {
                                 1e23,
                                 5e-324,
                                 2.2250738585072009e-308};
+  const double infinity = std::numeric_limits<double>::infinity();
   for (int exponent = -325; exponent <= 308; ++exponent) {
     const double power = std::pow(10.0, exponent);
-    for (double value : {power, std::nextafter(power, 0.0), std::nextafter(power, std::numeric_limits<double>::infinity())}) {
+    for (double value : {power, std::nextafter(power, 0.0), std::nextafter(power, infinity)}) {
       values.push_back(value);
       values.push_back(-value);
       values.push_back(value * 1.5);
       values.push_back(value * 9.999999999999999);
     }
   }
-  for (int exponent = -1074; exponent <= 1023; ++exponent) values.push_back(std::ldexp(1.0, exponent));
+  for (int exponent = -1074; exponent <= 1023; ++exponent) {
+    values.push_back(std::ldexp(1.0, exponent));
+  }
   for (long long whole = 1; whole < 100000; whole = whole * 3 + 1) {
     values.push_back(static_cast<double>(whole));
     values.push_back(static_cast<double>(whole) + 0.5);
