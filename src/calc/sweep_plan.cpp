@@ -83,12 +83,14 @@ double SweepValue(const SweepPlan& plan, long long index) {
 
 EntryText EntryTextOf(double value) {
   EntryText text;
+  const NumberForms forms(value);
   char* const begin = text.chars_.data();
-  char* last = WriteShortestForm(begin, value);
+  char* last = forms.WriteShortest(begin);
   text.shortest_ = last - begin <= static_cast<long>(kMaxEntryLength);
   for (int precision = 15; last - begin > static_cast<long>(kMaxEntryLength) && precision > 0;
        --precision) {
-    last = WriteGeneralForm(begin, value, precision);
+    last = forms.WriteGeneral(begin, precision);
+    text.shortestOfItsOwnValue_ = forms.GeneralIsShortestOfItsOwnValue(precision);
   }
   text.size_ = static_cast<std::size_t>(last - begin);
   return text;

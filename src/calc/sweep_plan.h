@@ -44,6 +44,10 @@ class EntryText {
   // Whether it is the shortest text that reads back to the value it was
   // made for, as the number formats write that value.
   bool IsShortest() const { return shortest_; }
+  // Whether, made with fewer digits than that value needs, it is the
+  // shortest text of the value it reads as itself, when that is a normal
+  // double (NumberForms::GeneralIsShortestOfItsOwnValue).
+  bool IsShortestOfItsOwnValue() const { return shortestOfItsOwnValue_; }
   friend bool operator==(const EntryText& text, std::string_view other) {
     return text.View() == other;
   }
@@ -53,6 +57,7 @@ class EntryText {
   std::array<char, kNumberFormRoom> chars_{};  // room for the longest form tried on the way
   std::size_t size_ = 0;
   bool shortest_ = false;
+  bool shortestOfItsOwnValue_ = false;
 };
 
 // The text an entry would be given for `value`: its shortest round-trip

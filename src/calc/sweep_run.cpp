@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <thread>
 
@@ -53,8 +54,10 @@ class RowComputer {
     swept.value = TextToReal(swept.text).value;
     row.text.assign(text.View());
     row.value = swept.value;
-    row.textIsShortest = text.IsShortest() && std::bit_cast<std::uint64_t>(row.value) ==
-                                                  std::bit_cast<std::uint64_t>(value);
+    row.textIsShortest =
+        text.IsShortest()
+            ? std::bit_cast<std::uint64_t>(row.value) == std::bit_cast<std::uint64_t>(value)
+            : text.IsShortestOfItsOwnValue() && std::isnormal(row.value);
     row.passes = 0;
     row.maxTemperature = row.centreTemperature = 0;
     row.contactTemperature = row.contactResistance = 0;

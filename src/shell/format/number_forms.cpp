@@ -11,13 +11,11 @@
 namespace kalidrox {
 namespace {
 
-// From 2^53 on, not every whole number is a double: there std::to_chars may
-// write a whole number in fixed form with the digits of the exact value
-// rather than the shortest ones.
-constexpr double kExactWholeNumbersEnd = 9007199254740992.0;
-
-// Zero and the values that are not finite, whose texts need no digits.
-bool HasDigits(double value) { return std::isfinite(value) && value != 0; }
+// From 2^53 (about 9e15) on, not every whole number is a double: there
+// std::to_chars may write a whole number in fixed form with the digits of
+// the exact value rather than the shortest ones. Below 10^15 every whole
+// number is one.
+constexpr int kExactWholeNumbersDigits = 15;
 
 int ExponentLength(int exponent) { return std::abs(exponent) >= 100 ? 3 : 2; }
 
@@ -66,36 +64,54 @@ char* WriteFixed(char* out, const DecimalDigits& digits) {
   return std::copy(d.begin() + static_cast<std::ptrdiff_t>(whole), d.end(), out);
 }
 
-char* LibraryShortestForm(char* first, double value) {
-  return std::to_chars(first, first + kNumberFormRoom, value).ptr;
+// The layout std::to_chars gives the shortest digits, or nullopt where it
+// writes the digits of the exact value instead.
+std::optional<bool> ShortestIsFixed(const DecimalDigits& digits) {
+  const bool fixed = FixedLength(digits) <= ScientificLength(digits);
+  if (fixed && digits.Exponent() >= kExactWholeNumbersDigits) return std::nullopt;
+  return fixed;
+}
+
+bool GeneralIsScientific(const DecimalDigits& digits, int precision) {
+  return digits.Exponent() < -4 || digits.Exponent() >= precision;
+}
+
+char* WriteSigned(char* out, double value, const DecimalDigits& digits, bool scientific) {
+  if (value < 0) *out++ = '-';
+  return scientific ? WriteScientific(out, digits) : WriteFixed(out, digits);
 }
 
 }  // namespace
 
-char* WriteShortestForm(char* first, double value) {
-  if (!HasDigits(value)) return LibraryShortestForm(first, value);
-  const DecimalDigits digits = DecimalDigits::Shortest(std::fabs(value));
-  const bool fixed = FixedLength(digits) <= ScientificLength(digits);
-  if (fixed && std::fabs(value) >= kExactWholeNumbersEnd) return LibraryShortestForm(first, value);
-  char* out = first;
-  if (value < 0) *out++ = '-';
-  return fixed ? WriteFixed(out, digits) : WriteScientific(out, digits);
+NumberForms::NumberForms(double value) : value_(value) {
+  if (std::isfinite(value) && value != 0) digits_ = DecimalDigits::Shortest(std::fabs(value));
 }
 
-char* WriteGeneralForm(char* first, double value, int precision) {
-  const std::optional<DecimalDigits> digits =
-      HasDigits(value) ? DecimalDigits::Shortest(std::fabs(value)).Rounded(precision)
-                       : std::nullopt;
-  if (!digits) {
-    return std::to_chars(first, first + kNumberFormRoom, value, std::chars_format::general,
+char* NumberForms::WriteShortest(char* first) const {
+  const std::optional<bool> fixed = digits_ ? ShortestIsFixed(*digits_) : std::nullopt;
+  if (!fixed) return std::to_chars(first, first + kNumberFormRoom, value_).ptr;
+  return WriteSigned(first, value_, *digits_, !*fixed);
+}
+
+char* NumberForms::WriteGeneral(char* first, int precision) const {
+  const std::optional<DecimalDigits> rounded = digits_ ? digits_->Rounded(precision) : std::nullopt;
+  if (!rounded) {
+    return std::to_chars(first, first + kNumberFormRoom, value_, std::chars_format::general,
                          precision)
         .ptr;
   }
-  char* out = first;
-  if (value < 0) *out++ = '-';
-  const int exponent = digits->Exponent();
-  const bool scientific = exponent < -4 || exponent >= precision;
-  return scientific ? WriteScientific(out, *digits) : WriteFixed(out, *digits);
+  return WriteSigned(first, value_, *rounded, GeneralIsScientific(*rounded, precision));
+}
+
+bool NumberForms::GeneralIsShortestOfItsOwnValue(int precision) const {
+  const std::optional<DecimalDigits> rounded = digits_ ? digits_->Rounded(precision) : std::nullopt;
+  if (!rounded) return false;
+  const std::optional<bool> fixed = ShortestIsFixed(*rounded);
+  return fixed.has_value() && *fixed != GeneralIsScientific(*rounded, precision);
+}
+
+char* WriteShortestForm(char* first, double value) {
+  return NumberForms(value).WriteShortest(first);
 }
 
 }  // namespace kalidrox

@@ -1,22 +1,44 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+
+#include "shell/format/decimal_digits.h"
 
 namespace kalidrox {
 
 // Room for the longest text written below ("-2.2250738585072014e-308").
 inline constexpr std::size_t kNumberFormRoom = 32;
 
-// The texts std::to_chars writes for a double, byte for byte, from our
-// shortest digits (which are quicker to find): each writes from `first`,
-// into kNumberFormRoom characters at most, and returns the end.
+// The texts std::to_chars writes for one double, byte for byte, from its
+// shortest digits, found once (and sooner than the library finds them):
+// each writes from `first`, into kNumberFormRoom characters at most, and
+// returns the end.
+class NumberForms {
+ public:
+  explicit NumberForms(double value);
 
-// Without a format: the shortest text that reads back to `value`, fixed or
-// scientific, whichever is shorter (fixed when they are as long).
+  // Without a format: the shortest text that reads back to the value, fixed
+  // or scientific, whichever is shorter (fixed when they are as long).
+  char* WriteShortest(char* first) const;
+
+  // chars_format::general with `precision` (1 to 15) significant digits, as
+  // printf's %.*g.
+  char* WriteGeneral(char* first, int precision) const;
+
+  // Whether WriteGeneral(precision) writes the shortest text of the value
+  // that text reads as, when that value is a normal double: a text of at
+  // most 15 digits is the only one of so few within half a unit of the
+  // last place of the double nearest to it, so its digits are that
+  // double's shortest ones, and only their layout can differ.
+  bool GeneralIsShortestOfItsOwnValue(int precision) const;
+
+ private:
+  double value_;
+  std::optional<DecimalDigits> digits_;  // none for zero and the values that are not finite
+};
+
+// NumberForms(value).WriteShortest(first).
 char* WriteShortestForm(char* first, double value);
-
-// chars_format::general with `precision` (1 to 15) significant digits, as
-// printf's %.*g.
-char* WriteGeneralForm(char* first, double value, int precision);
 
 }  // namespace kalidrox

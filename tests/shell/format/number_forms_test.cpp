@@ -16,12 +16,12 @@ namespace {
 
 std::string Shortest(double value) {
   char buffer[kNumberFormRoom];
-  return {buffer, WriteShortestForm(buffer, value)};
+  return {buffer, NumberForms(value).WriteShortest(buffer)};
 }
 
 std::string General(double value, int precision) {
   char buffer[kNumberFormRoom];
-  return {buffer, WriteGeneralForm(buffer, value, precision)};
+  return {buffer, NumberForms(value).WriteGeneral(buffer, precision)};
 }
 
 std::string LibraryShortest(double value) {
@@ -106,6 +106,27 @@ TEST(GeneralForm, IsTheLibrarysTextAtEveryPrecision) {
       }
     }
   }
+}
+
+TEST(GeneralForm, KnowsWhenItIsTheShortestTextOfTheValueItReadsAs) {
+  int told = 0;
+  for (const std::vector<double>& values : {EdgeValues(), RandomValues(50'000)}) {
+    for (double value : values) {
+      for (int precision = 1; precision <= 15; ++precision) {
+        if (!NumberForms(value).GeneralIsShortestOfItsOwnValue(precision)) continue;
+        const std::string text = General(value, precision);
+        double read = 0;
+        std::from_chars(text.data(), text.data() + text.size(), read);
+        if (!std::isnormal(read)) continue;
+        ASSERT_EQ(Shortest(read), text) << std::bit_cast<std::uint64_t>(value);
+        ++told;
+      }
+    }
+  }
+  // The texts of the calculation's values mostly are.
+  EXPECT_GT(told, 50'000 * 15 / 2);
+  EXPECT_TRUE(NumberForms(1234.5678901234567).GeneralIsShortestOfItsOwnValue(15));
+  EXPECT_FALSE(NumberForms(100000).GeneralIsShortestOfItsOwnValue(6));  // "100000", not "1e+05"
 }
 
 // Shortest digits that end in a 5 just past the precision: the binary value
