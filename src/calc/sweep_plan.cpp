@@ -89,8 +89,9 @@ EntryText EntryTextOf(double value) {
   text.shortest_ = last - begin <= static_cast<long>(kMaxEntryLength);
   for (int precision = 15; last - begin > static_cast<long>(kMaxEntryLength) && precision > 0;
        --precision) {
-    last = forms.WriteGeneral(begin, precision);
-    text.shortestOfItsOwnValue_ = forms.GeneralIsShortestOfItsOwnValue(precision);
+    const NumberForms::General general = forms.WriteGeneral(begin, precision);
+    last = general.end;
+    text.shortestOfItsOwnValue_ = general.shortestOfItsOwnValue;
   }
   text.size_ = static_cast<std::size_t>(last - begin);
   return text;

@@ -64,8 +64,9 @@ char* WriteFixed(char* out, const DecimalDigits& digits) {
   return std::copy(d.begin() + static_cast<std::ptrdiff_t>(whole), d.end(), out);
 }
 
-// The layout std::to_chars gives the shortest digits, or nullopt where it
-// writes the digits of the exact value instead.
+// Whether std::to_chars writes these shortest digits in fixed form (else in
+// scientific form), or nullopt where it writes the digits of the exact
+// value instead.
 std::optional<bool> ShortestIsFixed(const DecimalDigits& digits) {
   const bool fixed = FixedLength(digits) <= ScientificLength(digits);
   if (fixed && digits.Exponent() >= kExactWholeNumbersDigits) return std::nullopt;
@@ -93,25 +94,16 @@ char* NumberForms::WriteShortest(char* first) const {
   return WriteSigned(first, value_, *digits_, !*fixed);
 }
 
-char* NumberForms::WriteGeneral(char* first, int precision) const {
+NumberForms::General NumberForms::WriteGeneral(char* first, int precision) const {
   const std::optional<DecimalDigits> rounded = digits_ ? digits_->Rounded(precision) : std::nullopt;
   if (!rounded) {
-    return std::to_chars(first, first + kNumberFormRoom, value_, std::chars_format::general,
-                         precision)
-        .ptr;
+    const auto general = std::chars_format::general;
+    return {std::to_chars(first, first + kNumberFormRoom, value_, general, precision).ptr, false};
   }
-  return WriteSigned(first, value_, *rounded, GeneralIsScientific(*rounded, precision));
-}
-
-bool NumberForms::GeneralIsShortestOfItsOwnValue(int precision) const {
-  const std::optional<DecimalDigits> rounded = digits_ ? digits_->Rounded(precision) : std::nullopt;
-  if (!rounded) return false;
-  const std::optional<bool> fixed = ShortestIsFixed(*rounded);
-  return fixed.has_value() && *fixed != GeneralIsScientific(*rounded, precision);
-}
-
-char* WriteShortestForm(char* first, double value) {
-  return NumberForms(value).WriteShortest(first);
+  const bool scientific = GeneralIsScientific(*rounded, precision);
+  const std::optional<bool> shortestFixed = ShortestIsFixed(*rounded);
+  return {WriteSigned(first, value_, *rounded, scientific),
+          shortestFixed.has_value() && *shortestFixed != scientific};
 }
 
 }  // namespace kalidrox

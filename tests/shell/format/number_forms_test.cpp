@@ -21,7 +21,7 @@ std::string Shortest(double value) {
 
 std::string General(double value, int precision) {
   char buffer[kNumberFormRoom];
-  return {buffer, NumberForms(value).WriteGeneral(buffer, precision)};
+  return {buffer, NumberForms(value).WriteGeneral(buffer, precision).end};
 }
 
 std::string LibraryShortest(double value) {
@@ -113,20 +113,24 @@ TEST(GeneralForm, KnowsWhenItIsTheShortestTextOfTheValueItReadsAs) {
   for (const std::vector<double>& values : {EdgeValues(), RandomValues(50'000)}) {
     for (double value : values) {
       for (int precision = 1; precision <= 15; ++precision) {
-        if (!NumberForms(value).GeneralIsShortestOfItsOwnValue(precision)) continue;
-        const std::string text = General(value, precision);
+        char buffer[kNumberFormRoom];
+        const NumberForms::General general = NumberForms(value).WriteGeneral(buffer, precision);
+        if (!general.shortestOfItsOwnValue) continue;
+        const std::string text(buffer, general.end);
         double read = 0;
         std::from_chars(text.data(), text.data() + text.size(), read);
         if (!std::isnormal(read)) continue;
-        ASSERT_EQ(Shortest(read), text) << std::bit_cast<std::uint64_t>(value);
+        ASSERT_EQ(LibraryShortest(read), text) << std::bit_cast<std::uint64_t>(value);
         ++told;
       }
     }
   }
   // The texts of the calculation's values mostly are.
   EXPECT_GT(told, 50'000 * 15 / 2);
-  EXPECT_TRUE(NumberForms(1234.5678901234567).GeneralIsShortestOfItsOwnValue(15));
-  EXPECT_FALSE(NumberForms(100000).GeneralIsShortestOfItsOwnValue(6));  // "100000", not "1e+05"
+  char buffer[kNumberFormRoom];
+  EXPECT_TRUE(NumberForms(1234.5678901234567).WriteGeneral(buffer, 15).shortestOfItsOwnValue);
+  // "100000", not "1e+05"
+  EXPECT_FALSE(NumberForms(100000).WriteGeneral(buffer, 6).shortestOfItsOwnValue);
 }
 
 // Shortest digits that end in a 5 just past the precision: the binary value
