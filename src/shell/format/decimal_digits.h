@@ -22,11 +22,14 @@ class DecimalDigits {
   // has to settle it.
   std::optional<DecimalDigits> Rounded(int precision) const;
 
-  std::string_view Digits() const { return {digits_.data(), static_cast<std::size_t>(count_)}; }
+  std::string_view Digits() const {
+    return {padded_.data() + first_, static_cast<std::size_t>(count_)};
+  }
   int Exponent() const { return exponent_; }
 
  private:
-  std::array<char, 20> digits_{};
+  std::array<char, 17> padded_{};  // the most a double needs, zeros in front
+  int first_ = 0;                   // where the digits start in it
   int count_ = 0;
   int exponent_ = 0;
   bool subnormal_ = false;

@@ -84,18 +84,20 @@ char* WriteSigned(char* out, double value, const DecimalDigits& digits, bool sci
 
 }  // namespace
 
-NumberForms::NumberForms(double value) : value_(value) {
-  if (std::isfinite(value) && value != 0) digits_ = DecimalDigits::Shortest(std::fabs(value));
-}
+NumberForms::NumberForms(double value)
+    : value_(value),
+      hasDigits_(std::isfinite(value) && value != 0),
+      digits_(hasDigits_ ? DecimalDigits::Shortest(std::fabs(value)) : DecimalDigits()) {}
 
 char* NumberForms::WriteShortest(char* first) const {
-  const std::optional<bool> fixed = digits_ ? ShortestIsFixed(*digits_) : std::nullopt;
+  const std::optional<bool> fixed = hasDigits_ ? ShortestIsFixed(digits_) : std::nullopt;
   if (!fixed) return std::to_chars(first, first + kNumberFormRoom, value_).ptr;
-  return WriteSigned(first, value_, *digits_, !*fixed);
+  return WriteSigned(first, value_, digits_, !*fixed);
 }
 
 NumberForms::General NumberForms::WriteGeneral(char* first, int precision) const {
-  const std::optional<DecimalDigits> rounded = digits_ ? digits_->Rounded(precision) : std::nullopt;
+  const std::optional<DecimalDigits> rounded =
+      hasDigits_ ? digits_.Rounded(precision) : std::nullopt;
   if (!rounded) {
     const auto general = std::chars_format::general;
     return {std::to_chars(first, first + kNumberFormRoom, value_, general, precision).ptr, false};

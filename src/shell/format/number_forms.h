@@ -39,7 +39,8 @@ class NumberForms {
 
  private:
   double value_;
-  std::optional<DecimalDigits> digits_;  // none for zero and the values that are not finite
+  bool hasDigits_;        // not for zero and the values that are not finite
+  DecimalDigits digits_;  // when it has them
 };
 
 }  // namespace kalidrox
