@@ -84,10 +84,15 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += LibraryText(Json(std::string(text)));
     return;
   }
+  const auto needsEscape = [](char c) { return c == '"' || c == '\\'; };
   out += '"';
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
+  if (std::none_of(text.begin(), text.end(), needsEscape)) {
+    out += text;  // as most are
+  } else {
+    for (char c : text) {
+      if (needsEscape(c)) out += '\\';
+      out += c;
+    }
   }
   out += '"';
 }
