@@ -1,16 +1,11 @@
 #include "calc/number_text.h"
 
 #include <bit>
-#include <charconv>
 #include <cstdint>
 
+#include "shell/format/number_forms.h"
+
 namespace kalidrox {
-namespace {
-
-// The longest shortest form of a double has 24 characters.
-constexpr std::size_t kRoom = 32;
-
-}  // namespace
 
 std::string ShortestText(double value) {
   std::string text;
@@ -19,15 +14,14 @@ std::string ShortestText(double value) {
 }
 
 void AppendShortestText(std::string& out, double value) {
-  char buffer[kRoom];
-  const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
+  char buffer[kNumberFormRoom];
+  out.append(buffer, NumberForms(value).WriteShortest(buffer));
 }
 
 void ShortestTexts::Append(double value) {
   const std::size_t start = out_.size();
   if (lastSize_ > 0 && std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(last_)) {
-    char copy[kRoom];
+    char copy[kNumberFormRoom];
     out_.copy(copy, lastSize_, lastStart_);
     out_.append(copy, lastSize_);
   } else {

@@ -12,9 +12,10 @@ namespace kalidrox {
 inline constexpr std::size_t kNumberFormRoom = 32;
 
 // The texts std::to_chars writes for one double, byte for byte, from its
-// shortest digits, found once for all the texts asked for (the digits of
-// one precision alone take the library longer to find): each writes from
-// `first`, into kNumberFormRoom characters at most.
+// shortest digits, found once for all the texts asked for, and sooner than
+// the library finds them (the digits of one precision take it longer
+// still): each writes from `first`, into kNumberFormRoom characters at
+// most.
 class NumberForms {
  public:
   explicit NumberForms(double value);
