@@ -94,17 +94,23 @@ std::string RealToText(double value, int width, int decimals) {
   RoundDigits(digits, decimals);
 
   // -0.0 is not below 0 and shows no sign.
-  std::string text = value < 0 ? "-" : "";
+  const bool minus = value < 0;
+  const int whole = digits.exponent >= 0 ? digits.exponent + 1 : 1;
+  const int length = (minus ? 1 : 0) + whole + (decimals > 0 ? 1 + decimals : 0);
+  // Made at its length, the blanks in front already in it.
+  std::string text(static_cast<std::size_t>(std::max(width, length)), ' ');
+  char* out = text.data() + (text.size() - static_cast<std::size_t>(length));
+  if (minus) *out++ = '-';
   if (digits.exponent >= 0) {
-    for (int k = 1; k <= digits.exponent + 1; ++k) text += digits.At(k);
+    for (int k = 1; k <= whole; ++k) *out++ = digits.At(k);
   } else {
-    text += '0';
+    *out++ = '0';
   }
   if (decimals > 0) {
-    text += '.';
-    for (int j = 1; j <= decimals; ++j) text += digits.At(digits.exponent + 1 + j);
+    *out++ = '.';
+    for (int j = 1; j <= decimals; ++j) *out++ = digits.At(digits.exponent + 1 + j);
   }
-  return PadInFront(std::move(text), width);
+  return text;
 }
 
 }  // namespace kalidrox
