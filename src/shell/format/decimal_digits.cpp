@@ -53,22 +53,23 @@ DecimalDigits DecimalDigits::Shortest(double magnitude) {
   // The library's own shortest conversion, without its layout: the digits
   // as one whole number and the power of ten of its last digit.
   const auto decimal = fmt::detail::dragonbox::to_decimal(magnitude);
+  std::uint64_t significand = decimal.significand;
+  int lastExponent = decimal.exponent;
+  // Zeros at the end, should the conversion leave any, go to the exponent.
+  while (significand % 10 == 0) {
+    significand /= 10;
+    ++lastExponent;
+  }
   // Written as all 17 digits, zeros in front, of which the significant ones
   // count: the same steps for every length, which varies from one number to
   // the next and would cost a mispredicted branch or two.
   DecimalDigits digits;
-  const std::uint64_t significand = decimal.significand;
   digits.padded_[0] = static_cast<char>('0' + significand / 10'000'000'000'000'000);
   WriteEightDigits(&digits.padded_[1],
                    static_cast<std::uint32_t>(significand / 100'000'000 % 100'000'000));
   WriteEightDigits(&digits.padded_[9], static_cast<std::uint32_t>(significand % 100'000'000));
   digits.count_ = DigitCount(significand);
   digits.first_ = kMostDigits - digits.count_;
-  int lastExponent = decimal.exponent;
-  while (digits.count_ > 1 && digits.Digits().back() == '0') {
-    --digits.count_;
-    ++lastExponent;
-  }
   digits.exponent_ = lastExponent + digits.count_ - 1;
   digits.subnormal_ = magnitude < std::numeric_limits<double>::min();
   return digits;
