@@ -46,7 +46,7 @@ class EntryText {
   bool IsShortest() const { return shortest_; }
   // Whether, made with fewer digits than that value needs, it is the
   // shortest text of the value it reads as itself, when that is a normal
-  // double (NumberForms::GeneralIsShortestOfItsOwnValue).
+  // double (NumberForms::General::shortestOfItsOwnValue).
   bool IsShortestOfItsOwnValue() const { return shortestOfItsOwnValue_; }
   friend bool operator==(const EntryText& text, std::string_view other) {
     return text.View() == other;
