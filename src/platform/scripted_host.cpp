@@ -87,10 +87,6 @@ void ScriptedHost::Delay(int milliseconds) {
   elapsedMs_ += milliseconds;
 }
 
-}  // namespace kalidrox
-
-namespace kalidrox {
-
 void ScriptedHost::PutFile(std::string name, std::string contents,
                            std::optional<std::size_t> failAfterBytes) {
   files_[std::move(name)] = ScriptedFile{std::make_shared<const std::string>(std::move(contents)), failAfterBytes};
