@@ -3,7 +3,28 @@
 #include <curses.h>
 #include <term.h>
 
+#include <string_view>
+
 namespace kalidrox {
+namespace {
+
+// The text without its padding ("$<5>", "$<100/>", "$<2*>").
+std::string WithoutPadding(std::string_view text) {
+  std::string kept;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.substr(i, 2) == "$<") {
+      const std::size_t end = text.find_first_not_of("0123456789.*/", i + 2);
+      if (end != std::string_view::npos && text[end] == '>') {
+        i = end;
+        continue;
+      }
+    }
+    kept += text[i];
+  }
+  return kept;
+}
+
+}  // namespace
 
 std::string TerminfoText(const char* name) {
   const char* value = tigetstr(name);
@@ -28,21 +49,6 @@ const std::string& CapabilityFormat::Filled(int first, int second) const {
   const auto [place, isNew] = filled_.try_emplace({first, second});
   if (isNew) place->second = TerminfoFormat(format_, first, second);
   return place->second;
-}
-
-std::string WithoutPadding(std::string_view text) {
-  std::string kept;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.substr(i, 2) == "$<") {
-      const std::size_t end = text.find_first_not_of("0123456789.*/", i + 2);
-      if (end != std::string_view::npos && text[end] == '>') {
-        i = end;
-        continue;
-      }
-    }
-    kept += text[i];
-  }
-  return kept;
 }
 
 }  // namespace kalidrox

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace kalidrox {
@@ -35,8 +34,5 @@ class CapabilityFormat {
   std::string format_;
   mutable std::map<std::pair<int, int>, std::string> filled_;
 };
-
-// The text without its padding ("$<5>", "$<100/>", "$<2*>").
-std::string WithoutPadding(std::string_view text);
 
 }  // namespace kalidrox
