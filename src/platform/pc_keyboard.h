@@ -14,6 +14,9 @@ std::uint8_t ScanCodeOfAscii(std::uint8_t character);
 // The key that types a printable ASCII character.
 Key KeyOfAscii(char character);
 
+// A key that types no character: only its scan code.
+constexpr Key ScanOnly(int scan) { return Key{0, static_cast<std::uint8_t>(scan)}; }
+
 namespace keys {
 inline constexpr Key kEnter{13, 28};
 inline constexpr Key kEsc{27, 1};
@@ -41,21 +44,21 @@ struct PcCodes {
   Key plain, shift, ctrl, alt;
 };
 
-constexpr Key Scan(int scan) { return Key{0, static_cast<std::uint8_t>(scan)}; }
-
 // The grey cursor and editing keys: Shift does not change them.
 constexpr PcCodes Grey(int plain, int ctrl, int alt) {
-  return {Scan(plain), Scan(plain), Scan(ctrl), Scan(alt)};
+  return {ScanOnly(plain), ScanOnly(plain), ScanOnly(ctrl), ScanOnly(alt)};
 }
 
 // F1-F10 are scan codes 59-68, F11 and F12 are 133 and 134; each has a run
 // of its own for Shift, Ctrl and Alt.
 constexpr PcCodes Function(int number) {
   if (number <= 10) {
-    return {Scan(58 + number), Scan(83 + number), Scan(93 + number), Scan(103 + number)};
+    return {ScanOnly(58 + number), ScanOnly(83 + number), ScanOnly(93 + number),
+            ScanOnly(103 + number)};
   }
   const int twelve = number - 11;  // 0 for F11, 1 for F12
-  return {Scan(133 + twelve), Scan(135 + twelve), Scan(137 + twelve), Scan(139 + twelve)};
+  return {ScanOnly(133 + twelve), ScanOnly(135 + twelve), ScanOnly(137 + twelve),
+          ScanOnly(139 + twelve)};
 }
 
 // Indexed by NamedKey.
@@ -72,12 +75,13 @@ inline constexpr auto kPcCodes = std::to_array<PcCodes>({
     Grey(83, 147, 163),  // Del
     Function(1), Function(2), Function(3), Function(4), Function(5), Function(6),
     Function(7), Function(8), Function(9), Function(10), Function(11), Function(12),
-    {Scan(keys::kTab.scan), Scan(keys::kTab.scan), Scan(keys::kTab.scan), Scan(keys::kTab.scan)},
-    {keys::kEnter, keys::kEnter, keys::kCtrlEnter, Scan(166)},  // keypad Enter
-    {Key{42, 55}, Key{42, 55}, Scan(150), Scan(55)},            // keypad *
-    {Key{45, 74}, Key{45, 74}, Scan(142), Scan(74)},            // keypad -
-    {Key{43, 78}, Key{43, 78}, Scan(144), Scan(78)},            // keypad +
-    {Key{47, 53}, Key{47, 53}, Scan(149), Scan(164)},           // keypad /
+    {ScanOnly(keys::kTab.scan), ScanOnly(keys::kTab.scan), ScanOnly(keys::kTab.scan),
+     ScanOnly(keys::kTab.scan)},
+    {keys::kEnter, keys::kEnter, keys::kCtrlEnter, ScanOnly(166)},  // keypad Enter
+    {Key{42, 55}, Key{42, 55}, ScanOnly(150), ScanOnly(55)},        // keypad *
+    {Key{45, 74}, Key{45, 74}, ScanOnly(142), ScanOnly(74)},        // keypad -
+    {Key{43, 78}, Key{43, 78}, ScanOnly(144), ScanOnly(78)},        // keypad +
+    {Key{47, 53}, Key{47, 53}, ScanOnly(149), ScanOnly(164)},       // keypad /
 });
 static_assert(kPcCodes.size() == kNamedKeyCount, "one row for each named key");
 

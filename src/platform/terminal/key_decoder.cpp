@@ -18,8 +18,6 @@ bool IsIntermediate(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x2F; }
 bool IsFinal(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
 bool IsPrintable(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x7E; }
 
-Key ScanOnly(int scan) { return Key{0, static_cast<std::uint8_t>(scan)}; }
-
 // A control byte as the PC keyboard typed it.
 Key ControlKey(std::uint8_t byte) {
   switch (byte) {
