@@ -3,13 +3,18 @@
 namespace kalidrox {
 namespace {
 
+// The terminal's own foreground or background comes back, which only op or
+// sgr0 can bring.
+bool OwnColourBack(const CellStyle& from, const CellStyle& to) {
+  return (from.foreground != kOwnColour && to.foreground == kOwnColour) ||
+         (from.background != kOwnColour && to.background == kOwnColour);
+}
+
 bool NeedsPlainFirst(const Pen& from, const Pen& to, const TerminalCapabilities& terminal) {
   const CellStyle& a = from.style;
   const CellStyle& b = to.style;
   if ((a.bold && !b.bold) || (a.blink && !b.blink) || (a.reverse && !b.reverse)) return true;
-  const bool ownColoursBack = (a.foreground != kOwnColour && b.foreground == kOwnColour) ||
-                              (a.background != kOwnColour && b.background == kOwnColour);
-  return ownColoursBack && terminal.defaultColours.empty();
+  return OwnColourBack(a, b) && terminal.defaultColours.empty();
 }
 
 }  // namespace
@@ -29,9 +34,7 @@ std::string PenChange(const std::optional<Pen>& from, const Pen& to,
     bytes = PlainPen(from, terminal);
   } else {
     pen = *from;
-    const bool foregroundBack = pen.style.foreground != kOwnColour && to.style.foreground == kOwnColour;
-    const bool backgroundBack = pen.style.background != kOwnColour && to.style.background == kOwnColour;
-    if (foregroundBack || backgroundBack) {
+    if (OwnColourBack(pen.style, to.style)) {
       bytes += terminal.defaultColours;
       pen.style.foreground = pen.style.background = kOwnColour;
     }
