@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace kalidrox {
 namespace {
 
@@ -56,8 +55,7 @@ std::string FrameWriter::Notice(const std::vector<std::string>& characters, int 
   shown_.reset();
   SetPlainPen();
   SetVisibility(Visibility::Hidden);
-  out_ += terminal_.clearScreen;
-  cursor_ = terminal_.clearScreen.empty() ? std::nullopt : std::optional<TerminalPlace>({1, 1});
+  ClearScreen();
   int column = 1;
   int row = 1;
   for (const std::string& character : characters) {
@@ -97,6 +95,10 @@ bool FrameWriter::StartPicture() {
   SetPlainPen();
   if (usesLineSet_) out_ += terminal_.enableLines;
   shown_.emplace();
+  return ClearScreen();
+}
+
+bool FrameWriter::ClearScreen() {
   if (terminal_.clearScreen.empty()) {
     cursor_.reset();
     return false;

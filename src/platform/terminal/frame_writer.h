@@ -42,6 +42,9 @@ class FrameWriter {
 
   // Returns whether the terminal is blank now.
   bool StartPicture();
+  // Blanks the terminal, the cursor home, where it can: returns whether it
+  // could.
+  bool ClearScreen();
   int EraseBlanks(const ScreenBuffer& screen, int column, int row, bool everyCell);
   void PutCell(int column, int row, Cell cell);
   void PutLastCellWithoutWrap(Cell cell);
