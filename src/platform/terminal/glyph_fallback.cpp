@@ -77,12 +77,4 @@ GlyphFallback FallbackOf(char32_t glyph) {
   return {};
 }
 
-std::string NearestAscii(std::u32string_view text) {
-  std::string ascii;
-  for (char32_t c : text) {
-    ascii += FallbackOf(c).ascii;
-  }
-  return ascii;
-}
-
 }  // namespace kalidrox

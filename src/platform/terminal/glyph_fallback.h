@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 namespace kalidrox {
 
 // The terminal's alternate character set (single lines only) and the few
@@ -26,8 +23,5 @@ struct GlyphFallback {
 };
 
 GlyphFallback FallbackOf(char32_t glyph);
-
-// A text with every character outside ASCII replaced by its nearest ASCII one.
-std::string NearestAscii(std::u32string_view text);
 
 }  // namespace kalidrox

@@ -40,9 +40,9 @@ std::vector<std::string> NoticeCharacters(bool unicodeLocale) {
     if (unicodeLocale) {
       AppendUtf8(bytes, c);
     } else {
-      bytes = NearestAscii(std::u32string_view(&c, 1));
+      bytes += FallbackOf(c).ascii;
     }
-    characters.push_back(bytes);
+    characters.push_back(std::move(bytes));
   }
   return characters;
 }
