@@ -1,6 +1,7 @@
 #include "platform/screen_text.h"
 
 #include "platform/mazovia.h"
+#include "platform/utf8.h"
 
 namespace kalidrox {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/mazovia.h"
-#include "platform/screen_text.h"
+#include "platform/utf8.h"
 #include "platform/terminal/glyph_fallback.h"
 
 namespace kalidrox {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_text.h"
+#include "platform/utf8.h"
 #include "platform/terminal/glyph_fallback.h"
 #include "platform/terminal/glyph_table.h"
 #include "platform/terminal/terminal_capabilities.h"

@@ -2,7 +2,7 @@
 
 #include <vterm.h>
 
-#include "platform/screen_text.h"
+#include "platform/utf8.h"
 
 namespace kalidrox::testing_terminal {
 
