@@ -150,10 +150,8 @@ void TerminalHost::DrawIfStale() {
 Key TerminalHost::WaitKey() {
   AttendToSignals();
   DrawIfStale();
-  KeyDecoder& decoder = input_->Decoder();
   for (;;) {
-    DropKeysWhileTooSmall();
-    if (fits_ && decoder.HasKey()) return decoder.TakeKey();
+    if (KeyToTake()) return input_->Decoder().TakeKey();
     switch (input_->Wait(input_->MillisecondsToDeadline(), SignalWakeFd())) {
       case TerminalInput::Wake::Signal: AttendToSignals(); break;
       case TerminalInput::Wake::Lost: EndBySignal(SIGHUP);
@@ -173,14 +171,15 @@ bool TerminalHost::KeyWaiting() {
     lastInputCheckMs_ = now;
     if (!input_->ReadWaiting()) EndBySignal(SIGHUP);
   }
-  DropKeysWhileTooSmall();
-  return fits_ && input_->Decoder().HasKey();
+  return KeyToTake();
 }
 
 // Keys typed while the notice stands are not taken: the user cannot see
 // what they would do. Those typed before it wait for the picture.
-void TerminalHost::DropKeysWhileTooSmall() {
-  if (!fits_) input_->Decoder().KeepOldestKeys(keysBeforeShrink_);
+bool TerminalHost::KeyToTake() {
+  if (fits_) return input_->Decoder().HasKey();
+  input_->Decoder().KeepOldestKeys(keysBeforeShrink_);
+  return false;
 }
 
 void TerminalHost::Bell() {

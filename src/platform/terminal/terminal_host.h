@@ -46,7 +46,8 @@ class TerminalHost final : public Host {
   void AttendToSignals();
   void Suspend();
   void Resize();
-  void DropKeysWhileTooSmall();
+  // Whether a key can be taken now.
+  bool KeyToTake();
   [[noreturn]] void EndBySignal(int signalNumber);
   void GiveBack();
 
