@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/terminal/shown_model.h"
+
 namespace kalidrox::testing_terminal {
 
 RenderedScreen::RenderedScreen(const char* terminalType, int rows, int columns, const char* locale)
@@ -53,6 +55,19 @@ void ExpectSamePicture(const ShownPicture& a, const ShownPicture& b) {
                 x.background == y.background && x.blink == y.blink && x.bold == y.bold)
         << "cell " << i % kScreenColumns + 1 << "," << i / kScreenColumns + 1;
   }
+}
+
+void ExpectLooksLike(const ShownCell& cell, std::uint8_t attribute, ColourDepth depth) {
+  const int foreground = depth == ColourDepth::Sixteen ? attribute & 15 : attribute & 7;
+  const int background = (attribute >> 4) & 7;
+  const bool own = foreground == 7 && background == 0;
+  EXPECT_EQ(cell.foreground, own ? ShownColour{.isDefault = true}
+                                 : ShownColour{.index = kAnsiOfPc[foreground]});
+  EXPECT_EQ(cell.background, own ? ShownColour{.isDefault = true}
+                                 : ShownColour{.index = kAnsiOfPc[background]});
+  EXPECT_EQ(cell.bold, depth == ColourDepth::Eight && (attribute & 8) != 0);
+  EXPECT_EQ(cell.blink, (attribute & 0x80) != 0);
+  EXPECT_FALSE(cell.reverse);
 }
 
 }  // namespace kalidrox::testing_terminal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
@@ -7,15 +8,12 @@
 
 #include "platform/cursor_shape.h"
 #include "platform/screen_buffer.h"
+#include "platform/terminal/cell_style.h"
 #include "platform/terminal/curses_capture.h"
 #include "platform/terminal/screen_renderer.h"
 #include "platform/terminal/virtual_terminal.h"
 
 namespace kalidrox::testing_terminal {
-
-// The ANSI colour number of each PC colour: the PC counts blue as 1 and red
-// as 4, ANSI the other way round.
-inline constexpr int kAnsiOfPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
 // The real renderer drawing into an emulator through the bytes it writes.
 class RenderedScreen {
@@ -54,5 +52,10 @@ ShownPicture PictureOf(const VirtualTerminal& shown);
 
 // Same glyphs, colours, blink and bold in every cell, and the same cursor.
 void ExpectSamePicture(const ShownPicture& a, const ShownPicture& b);
+
+// The cell looks as the PC attribute must on a terminal with colours, from
+// the PC's rules: light grey on black is the terminal's own colours; with
+// eight colours bright is bold.
+void ExpectLooksLike(const ShownCell& cell, std::uint8_t attribute, ColourDepth depth);
 
 }  // namespace kalidrox::testing_terminal

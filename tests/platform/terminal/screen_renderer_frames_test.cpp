@@ -23,21 +23,6 @@
 namespace kalidrox::testing_terminal {
 namespace {
 
-// How a PC attribute must look, from the PC's rules: light grey on black
-// is the terminal's own colours; with eight colours bright is bold.
-void ExpectLooksLike(const ShownCell& cell, std::uint8_t attribute, ColourDepth depth) {
-  const int foreground = depth == ColourDepth::Sixteen ? attribute & 15 : attribute & 7;
-  const int background = (attribute >> 4) & 7;
-  const bool own = foreground == 7 && background == 0;
-  EXPECT_EQ(cell.foreground, own ? ShownColour{.isDefault = true}
-                                 : ShownColour{.index = kAnsiOfPc[foreground]});
-  EXPECT_EQ(cell.background, own ? ShownColour{.isDefault = true}
-                                 : ShownColour{.index = kAnsiOfPc[background]});
-  EXPECT_EQ(cell.bold, depth == ColourDepth::Eight && (attribute & 8) != 0);
-  EXPECT_EQ(cell.blink, (attribute & 0x80) != 0);
-  EXPECT_FALSE(cell.reverse);
-}
-
 TEST(ScreenRendererFrames, AttributesInForceCarryOverToTheNextFrame) {
   struct Change {
     std::uint8_t before;

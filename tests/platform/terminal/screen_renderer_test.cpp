@@ -13,19 +13,15 @@
 namespace kalidrox {
 namespace {
 
+using testing_terminal::ExpectLooksLike;
 using testing_terminal::ExpectSamePicture;
-using testing_terminal::kAnsiOfPc;
 using testing_terminal::PictureOf;
 using testing_terminal::RandomScreen;
 using testing_terminal::ShownPicture;
 using testing_terminal::ShownCell;
-using testing_terminal::ShownColour;
 using testing_terminal::ShownCursorShape;
 
 using Rendered = testing_terminal::RenderedScreen;
-
-ShownColour Indexed(int index) { return {.index = index}; }
-ShownColour Default() { return {.isDefault = true}; }
 
 // Attribute a at cell (a % 64 + 1, a / 64 + 1), with a letter that varies.
 ScreenBuffer AllAttributes() {
@@ -43,16 +39,9 @@ TEST(ScreenRenderer, SixteenColoursShowEveryAttribute) {
   rendered.Draw(AllAttributes());
   for (int a = 0; a < 256; ++a) {
     SCOPED_TRACE(a);
-    const int foreground = a & 15;
-    const int background = (a >> 4) & 7;
-    const bool terminalOwn = foreground == 7 && background == 0;
     const ShownCell cell = rendered.shown().At(a % 64 + 1, a / 64 + 1);
     EXPECT_EQ(cell.glyph, static_cast<char32_t>('a' + a % 26));
-    EXPECT_EQ(cell.foreground, terminalOwn ? Default() : Indexed(kAnsiOfPc[foreground]));
-    EXPECT_EQ(cell.background, terminalOwn ? Default() : Indexed(kAnsiOfPc[background]));
-    EXPECT_EQ(cell.blink, (a & 0x80) != 0);
-    EXPECT_FALSE(cell.bold);
-    EXPECT_FALSE(cell.reverse);
+    ExpectLooksLike(cell, static_cast<std::uint8_t>(a), ColourDepth::Sixteen);
   }
 }
 
@@ -62,14 +51,8 @@ TEST(ScreenRenderer, EightColoursShowBrightForegroundsBold) {
   rendered.Draw(AllAttributes());
   for (int a = 0; a < 256; ++a) {
     SCOPED_TRACE(a);
-    const int foreground = a & 7;
-    const int background = (a >> 4) & 7;
-    const bool terminalOwn = foreground == 7 && background == 0;
-    const ShownCell cell = rendered.shown().At(a % 64 + 1, a / 64 + 1);
-    EXPECT_EQ(cell.foreground, terminalOwn ? Default() : Indexed(kAnsiOfPc[foreground]));
-    EXPECT_EQ(cell.background, terminalOwn ? Default() : Indexed(kAnsiOfPc[background]));
-    EXPECT_EQ(cell.bold, (a & 8) != 0);
-    EXPECT_EQ(cell.blink, (a & 0x80) != 0);
+    ExpectLooksLike(rendered.shown().At(a % 64 + 1, a / 64 + 1), static_cast<std::uint8_t>(a),
+                    ColourDepth::Eight);
   }
 }
 

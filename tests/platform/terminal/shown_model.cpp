@@ -7,9 +7,6 @@
 namespace kalidrox::testing_terminal {
 namespace {
 
-// The ANSI colour number of each PC colour (the PC counts blue as 1, ANSI red).
-constexpr int kAnsiOfPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
 std::string CodePoint(char32_t glyph) {
   char text[16];
   std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(glyph));

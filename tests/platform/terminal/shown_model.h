@@ -8,6 +8,10 @@
 
 namespace kalidrox::testing_terminal {
 
+// The ANSI colour number of each PC colour: the PC counts blue as 1 and red
+// as 4, ANSI the other way round.
+inline constexpr int kAnsiOfPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
 // What the emulator shows differs from the model, on a 16-colour terminal:
 // the first differing cell described, or "" when the picture is the model's
 // (glyphs, colours, blink). Light grey on black is the terminal's own
