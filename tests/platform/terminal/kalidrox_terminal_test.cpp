@@ -97,7 +97,7 @@ TEST_F(KalidroxJourney, AResizeWhileTypingLosesNoKeyAndNoEntry) {
     return session.Shown().RowText(1) == "Za małe okno terminala: potrzeba 80×25 znaków.";
   })) << session.Shown().Text();
   session.Send("9");
-  session.WaitUntil([] { return false; }, std::chrono::milliseconds(100));
+  session.Pause(std::chrono::milliseconds(100));
   session.Resize(25, 80);
   const ModelState typed = RunModel(before, false);
   std::string difference;

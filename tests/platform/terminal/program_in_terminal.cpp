@@ -95,7 +95,7 @@ void ProgramInTerminal::Type(const support::Strokes& strokes) {
       // A lone Esc is told from the start of a sequence by the silence
       // after it, as a typist's pause gives it: the next key must not
       // follow too soon.
-      session_->WaitUntil([] { return false; }, std::chrono::milliseconds(100));
+      session_->Pause(std::chrono::milliseconds(100));
     }
   } while (next < strokes.size());
 }

@@ -43,6 +43,10 @@ class PtySession {
   // up; true when it held.
   bool WaitUntil(const std::function<bool()>& predicate,
                  std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Shows what the program writes for that long: a typist's pause.
+  void Pause(std::chrono::milliseconds duration) {
+    WaitUntil([] { return false; }, duration);
+  }
   // Waits for the program to end and shows all it wrote; its wait status.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
   bool Running();
