@@ -77,7 +77,7 @@ if ! awk '
   { links[$1] = links[$1] " " $2; targets[$1] = 1 }
   function draws(library) {
     return library == "kalidrox_console" || library == "kalidrox_terminal" ||
-           library == "kalidrox_curses" || library ~ /NCURSES/
+           library == "kalidrox_curses" || tolower(library) ~ /ncurses/
   }
   function may_draw(target) {
     return draws(target) || target ~ /_screens$/ || target == "kalidrox_shell" ||

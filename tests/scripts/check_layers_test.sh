@@ -55,6 +55,9 @@ expect fail "a pure library that reaches the console" layered \
   "kalidrox-calc links kalidrox_console"
 expect fail "kalidrox-calc on the terminal" layered \
   "$pure, kalidrox_calc kalidrox_terminal" "kalidrox_calc links kalidrox_terminal"
+expect fail "kalidrox-calc on the static ncurses archive" layered \
+  "$pure, kalidrox_calc /usr/lib/x86_64-linux-gnu/libncursesw.a" \
+  "kalidrox_calc links /usr/lib/x86_64-linux-gnu/libncursesw.a"
 expect fail "askkey with KALIDROX's code" layered \
   "$pure, askkey kalidrox_askkey, kalidrox_askkey kalidrox_platform" \
   "askkey links kalidrox_platform"
