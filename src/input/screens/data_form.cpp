@@ -3,6 +3,7 @@
 #include <array>
 
 #include "input/screens/field_places.h"
+#include "shell/console/date_box.h"
 
 namespace kalidrox {
 namespace {
@@ -83,13 +84,7 @@ void DrawOperatingConditions(Console& console, const DataSet& data,
   console.Write("╞══════════════════════════╤══════════╡"_pc);
   console.Write("│  Zestyk ?......"_pc);
   console.Write(data.contact == ContactMode::TAK ? "[TAK]■    │"_pc : "[NIE]■    │"_pc);
-  console.Set(AttrInverse);
-  // Columns 70-79: a blank, the run date, blanks.
-  std::array<char, 10> date;
-  date.fill(' ');
-  runDateStamp.copy(date.data() + 1, date.size() - 1);
-  console.Write(PcText::Bytes(std::string_view(date.data(), date.size())));
-  console.Set(AttrNormal);
+  DateField(console, runDateStamp);
   console.Write("│"_pc);
   for (int row = 17; row <= 22; ++row) {
     console.MoveTo(39, row - 15);
