@@ -5,8 +5,7 @@ namespace kalidrox {
 
 void CarryOverEntry(FieldEditor& editor) {
   for (int target : CarryOverText(editor.data, editor.place)) {
-    const ScreenCell cell = PlaceCell(target);
-    editor.console.MoveTo(cell.column, cell.row);
+    MoveToCell(editor.console, PlaceCell(target));
     editor.console.Write(PcText::Bytes(editor.data.Field(target).text));
   }
 }

@@ -9,27 +9,16 @@
 namespace kalidrox {
 namespace {
 
-struct RememberedCell {
-  int column;
-  int row;
-};
-
-RememberedCell Remember(const Console& console) {
-  return {console.CursorColumn(), console.CursorRow()};
-}
-
-void ReturnTo(Console& console, RememberedCell cell) { console.MoveTo(cell.column, cell.row); }
-
 void StartEntry(FieldEditor& editor) {
   Console& console = editor.console;
-  const RememberedCell cell = Remember(console);
+  const ScreenCell cell = CursorCell(console);
   console.SetWindow(44, 25, 65, 25);
   console.ClearWindow();
   console.Set(AttrBright);
   console.Write("   Wpisywanie danej !"_pc);
   console.Set(AttrNormal);
   console.SetWindow(1, 1, kScreenColumns, kScreenRows);
-  ReturnTo(console, cell);
+  MoveToCell(console, cell);
   console.SetCursorShape(CursorShape::Line);
   console.WriteRepeated(' ', static_cast<int>(kMaxEntryLength));
   MoveToPlace(editor);
@@ -39,38 +28,35 @@ void StartEntry(FieldEditor& editor) {
 void FlipContact(FieldEditor& editor) {
   DataSet& data = editor.data;
   data.contact = data.contact == ContactMode::TAK ? ContactMode::NIE : ContactMode::TAK;
-  const RememberedCell cell = Remember(editor.console);
+  const ScreenCell cell = CursorCell(editor.console);
   DrawDataForm(editor.console, data, editor.runDateStamp);
-  ReturnTo(editor.console, cell);
+  MoveToCell(editor.console, cell);
 }
 
 void ShowHelp(FieldEditor& editor) {
   Console& console = editor.console;
-  const RememberedCell cell = Remember(console);
+  const ScreenCell cell = CursorCell(console);
   console.SetCursorShape(CursorShape::Hidden);
   ShowBasicRules(console);
   DrawDataForm(console, editor.data, editor.runDateStamp);
-  ReturnTo(console, cell);
+  MoveToCell(console, cell);
   console.SetCursorShape(CursorShape::Block);
 }
 
 void AskToEndProgram(FieldEditor& editor) {
   constexpr PcText kQuestion = " Koniec programu KALIDROX ?..(T/N) "_pc;
   Console& console = editor.console;
-  const RememberedCell cell = Remember(console);
+  const ScreenCell cell = CursorCell(console);
   console.SetCursorShape(CursorShape::Hidden);
   if (AskYesNo(console, kQuestion)) EndProgram(console);
   RestoreBottomLine(console, static_cast<int>(kQuestion.size()));
-  ReturnTo(console, cell);
+  MoveToCell(console, cell);
   console.SetCursorShape(CursorShape::Block);
 }
 
 }  // namespace
 
-void MoveToPlace(FieldEditor& editor) {
-  const ScreenCell cell = PlaceCell(editor.place);
-  editor.console.MoveTo(cell.column, cell.row);
-}
+void MoveToPlace(FieldEditor& editor) { MoveToCell(editor.console, PlaceCell(editor.place)); }
 
 void EditDataSet(Console& console, DataSet& data, std::string_view runDateStamp) {
   FieldEditor editor{console, data, runDateStamp, 1, Key{}};

@@ -22,6 +22,13 @@ struct FieldEditor {
   Key key;
 };
 
+// The cursor's cell, and the cursor put on a cell; the whole screen is the
+// window while the editor runs.
+inline ScreenCell CursorCell(const Console& console) {
+  return {console.CursorColumn(), console.CursorRow()};
+}
+inline void MoveToCell(Console& console, ScreenCell cell) { console.MoveTo(cell.column, cell.row); }
+
 // Puts the cursor on the cell of the editor's place.
 void MoveToPlace(FieldEditor& editor);
 

@@ -7,9 +7,9 @@ namespace {
 constexpr std::uint8_t kEnter = 13;
 
 void WipeEntry(Console& console, const EntryTyping& entry) {
-  console.MoveTo(entry.origin.column, entry.origin.row);
+  MoveToCell(console, entry.origin);
   console.WriteRepeated(' ', static_cast<int>(kMaxEntryLength));
-  console.MoveTo(entry.origin.column, entry.origin.row);
+  MoveToCell(console, entry.origin);
 }
 
 // Characters until ENTER or the sixteenth; any other key rings and starts
@@ -23,7 +23,7 @@ void TypeEntry(FieldEditor& editor, EntryTyping& entry) {
       console.WriteChar(character);
       entry.buffer += static_cast<char>(character);
     } else if (character != kEnter) {
-      console.MoveTo(entry.origin.column, entry.origin.row);
+      MoveToCell(console, entry.origin);
       console.Bell();
       WipeEntry(console, entry);
       entry.buffer.clear();
@@ -48,7 +48,7 @@ void CheckEntryText(Console& console, EntryTyping& entry) {
 
 void EditEntry(FieldEditor& editor) {
   Console& console = editor.console;
-  EntryTyping entry{{console.CursorColumn(), console.CursorRow()}, {}, false};
+  EntryTyping entry{CursorCell(console), {}, false};
   TypeEntry(editor, entry);
   CheckEntryText(console, entry);
   StatusBar(console);
