@@ -148,14 +148,6 @@ void DrawTitleScreen(Console& console) {
   console.SetCursorShape(CursorShape::Hidden);
 }
 
-// W, P or K; every other character is ignored.
-std::uint8_t ReadChoice(Console& console) {
-  for (;;) {
-    const std::uint8_t choice = ReadMenuLetter(console);
-    if (choice == 'W' || choice == 'P' || choice == 'K') return choice;
-  }
-}
-
 // Covers the menu line inside its box; T ends the program, N returns.
 void AskToEnd(Console& console) {
   console.MoveTo(12, 22);
@@ -173,7 +165,7 @@ void AskToEnd(Console& console) {
 void ShowTitleScreen(Console& console) {
   for (;;) {
     DrawTitleScreen(console);
-    switch (ReadChoice(console)) {
+    switch (ReadMenuChoice(console, "WPK")) {
       case 'W':
         ShowIntroduction(console);
         ShowBasicRules(console);

@@ -59,25 +59,18 @@ void WorkMenu(ProgramState& state) {
   Console& console = state.console;
   for (;;) {
     DrawMenuBar(console);
-    bool chosen = false;
-    while (!chosen) {
-      chosen = true;
-      switch (ReadMenuLetter(console)) {
-        case 'D':
-          DataStage(state);
-          break;
-        case 'L':
-          Compute(state);
-          break;
-        case 'P':
-          PrintStep(console);
-          break;
-        case 'K':
-          if (ConfirmReturnToStart(console)) return;
-          break;
-        default:
-          chosen = false;
-      }
+    switch (ReadMenuChoice(console, "DLPK")) {
+      case 'D':
+        DataStage(state);
+        break;
+      case 'L':
+        Compute(state);
+        break;
+      case 'P':
+        PrintStep(console);
+        break;
+      default:  // K
+        if (ConfirmReturnToStart(console)) return;
     }
   }
 }

@@ -92,9 +92,9 @@ struct ColouredText {
 };
 void WriteColoured(Console& console, std::initializer_list<ColouredText> parts);
 
-// A character read with ReadKeyChar, a-z turned into A-Z: menus take their
-// letters in both cases.
-std::uint8_t ReadMenuLetter(Console& console);
+// The first of the menu's `letters` read with ReadKeyChar, in either case
+// (a-z count as A-Z); every other character is ignored.
+std::uint8_t ReadMenuChoice(Console& console, std::string_view letters);
 
 // Blinking "Cd.- dowolny klawisz..." at the cursor; waits for one key.
 void AnyKeyPrompt(Console& console);

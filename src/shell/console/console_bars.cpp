@@ -9,10 +9,12 @@ void WriteColoured(Console& console, std::initializer_list<ColouredText> parts) 
   }
 }
 
-std::uint8_t ReadMenuLetter(Console& console) {
-  const std::uint8_t character = console.ReadKeyChar();
-  return character >= 'a' && character <= 'z' ? static_cast<std::uint8_t>(character - 'a' + 'A')
-                                              : character;
+std::uint8_t ReadMenuChoice(Console& console, std::string_view letters) {
+  for (;;) {
+    std::uint8_t character = console.ReadKeyChar();
+    if (character >= 'a' && character <= 'z') character -= 'a' - 'A';
+    if (letters.find(static_cast<char>(character)) != std::string_view::npos) return character;
+  }
 }
 
 void AnyKeyPrompt(Console& console) {
