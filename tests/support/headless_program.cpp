@@ -1,22 +1,18 @@
 #include "support/headless_program.h"
 
-#include "platform/mazovia.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
 #include "shell/console/end_program.h"
 #include "shell/main_cycle.h"
 #include "shell/start_up.h"
+#include "support/screen_picture.h"
 
 namespace kalidrox::support {
 
 std::string HeadlessRun::Row(int row) const { return ScreenRowText(screen, row); }
 
 std::string HeadlessRun::Cells(int row, int left, int right) const {
-  std::string text;
-  for (int column = left; column <= right; ++column) {
-    AppendUtf8(text, MazoviaGlyph(screen.At(column, row).character));
-  }
-  return text;
+  return CellText(screen, left, right, row);
 }
 
 HeadlessRun RunHeadless(const Strokes& strokes) {
