@@ -1,6 +1,7 @@
 #include "input/screens/basic_rules_screen.h"
 
 #include "input/screens/help_screen_end.h"
+#include "shell/console/box_lines.h"
 
 namespace kalidrox {
 namespace {
@@ -13,19 +14,24 @@ void Row(Console& console, std::initializer_list<ColouredText> parts) {
 
 void Row(Console& console, PcText text) { Row(console, {{text, AttrNormal}}); }
 
+// A row of the frame's 79 cells: its ends and 77 cells between them.
+void FrameRow(Console& console, std::uint8_t left, std::uint8_t between, std::uint8_t right) {
+  WriteBoxEdge(console, left, between, 77, right);
+  console.LineEnd();
+}
+
+void EmptyRow(Console& console) { FrameRow(console, U'│'_pc, ' ', U'│'_pc); }
+
 }  // namespace
 
 void ShowBasicRules(Console& console) {
-  constexpr PcText kEmpty =
-      "│                                                                             │"_pc;
   console.ClearWindow();
   console.Set(AttrNormal);
-  Row(console,
-      "╒═════════════════════════════════════════════════════════════════════════════╕"_pc);
+  FrameRow(console, U'╒'_pc, U'═'_pc, U'╕'_pc);
   Row(console, {{"│      "_pc, AttrNormal},
                 {"Podstawowe zasady korzystania z programu KALIDROX:"_pc, AttrBright},
                 {"                     │"_pc, AttrNormal}});
-  Row(console, kEmpty);
+  EmptyRow(console);
   Row(console, "│      1. Wpisywanie nowych danych, lub ich poprawianie, wymaga najpierw      │"_pc);
   Row(console, "│         ustawienia klawiszami kierunkowymi kursora kwadratowego na wybranej │"_pc);
   Row(console, {{"│         pozycji i zmiany jego postaci klawiszem "_pc, AttrNormal},
@@ -34,18 +40,18 @@ void ShowBasicRules(Console& console) {
   Row(console, {{"│         Wprowadzanie liczby zamyka uderzenie w klawisz "_pc, AttrNormal},
                 {"ENTER."_pc, AttrBright},
                 {"               │"_pc, AttrNormal}});
-  Row(console, kEmpty);
+  EmptyRow(console);
   Row(console, "│      2. Zapis liczby jest sprawdzany przez system i w przypadku mylnego     │"_pc);
   Row(console, "│         wpisu dana nie jest przyjmowana. Dopuszczalny jest zapis liczb      │"_pc);
   Row(console, "│         eksponencjalny.                                                     │"_pc);
-  Row(console, kEmpty);
+  EmptyRow(console);
   Row(console, "│      3. Ustawienie kwadratowego kursora na miejscu oznaczonym obok          │"_pc);
   Row(console, {{"│         odpowiedzi na pytanie \"Zestyk ?...\"  i uderzenie w klawisz "_pc,
                  AttrNormal},
                 {"ENTER"_pc, AttrBright},
                 {",   │"_pc, AttrNormal}});
   Row(console, "│         zmienia stan nastaw programu na przeciwny.                          │"_pc);
-  Row(console, kEmpty);
+  EmptyRow(console);
   Row(console, {{"│      4. Wybranie opcji \"Koniec\" klawiszem "_pc, AttrNormal},
                 {"K"_pc, AttrBright},
                 {", tylko w przypadku poprawnego   │"_pc, AttrNormal}});
@@ -65,8 +71,7 @@ void ShowBasicRules(Console& console) {
   Row(console, {{"│         Klawisz "_pc, AttrNormal},
                 {"Esc"_pc, AttrBright},
                 {" przerywa wpis danych i przekazuje sterowanie do systemu.│"_pc, AttrNormal}});
-  Row(console,
-      "╘═════════════════════════════════════════════════════════════════════════════╛"_pc);
+  FrameRow(console, U'╘'_pc, U'═'_pc, U'╛'_pc);
   AwaitReturnFromHelp(console);
 }
 
