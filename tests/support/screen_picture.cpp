@@ -4,6 +4,7 @@
 
 #include "platform/mazovia.h"
 #include "platform/screen_text.h"
+#include "platform/utf8.h"
 
 namespace kalidrox::support {
 
