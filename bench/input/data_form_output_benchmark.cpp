@@ -15,6 +15,7 @@
 #include "platform/scripted_host.h"
 #include "platform/terminal/curses_capture.h"
 #include "platform/terminal/screen_renderer.h"
+#include "support/data_values.h"
 
 namespace kalidrox {
 namespace {
@@ -30,11 +31,8 @@ std::vector<ShownScreen> EditorPictures(std::initializer_list<Key> keys) {
   Console console(host);
   console.Set(AttrNormal);
   DataSet data = MakeDataSet();
-  const char* texts[kFieldCount] = {
-      "",     "0.04",   "1.75e-8", "390",  "1e9",     "0.1",  "0.0039", "1.1",  "0.03",
-      "0.15", "1.75e-8", "390",    "0.1",  "0.0039",  "1.05", "0.04",   "1.75e-8", "390",
-      "0.1",  "0.0039", "1.0",     "350",  "320",     "2000", "0.3",    "2000", "0.1"};
-  for (int number = 1; number <= kFieldCount; ++number) data.Field(number).text = texts[number - 1];
+  support::SetWorkedExampleTexts(data);
+  data.Field(field::dA).text.clear();
   host.PushKeys(keys);
   DrawDataForm(console, data, "261222");
   try {
