@@ -91,13 +91,10 @@ class RowComputer {
   bool PassesCheck() const {
     const DataSet& data = input_.data;
     const ParameterField& swept = data.Field(plan_.field);
-    const double v = swept.value;
-    if (IsFieldNeeded(swept, data.contact) && (v <= 0 || v > swept.upper || v < swept.lower)) {
-      return false;
-    }
-    if (!IsDimension(plan_.field)) return true;
-    const double h1 = data.Value(field::h1), h2 = data.Value(field::h2), h3 = data.Value(field::h3);
-    return !(h2 < h1 || h3 < h1 || h3 < h2);
+    if (IsFieldNeeded(swept, data.contact) && IsOutOfRange(swept, swept.value)) return false;
+    return !IsDimension(plan_.field) ||
+           !AreDimensionsOutOfOrder(data.Value(field::h1), data.Value(field::h2),
+                                    data.Value(field::h3));
   }
 
   const SweepPlan& plan_;
