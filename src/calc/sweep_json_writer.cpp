@@ -1,6 +1,5 @@
-#include <charconv>
-
 #include "calc/json_text.h"
+#include "calc/number_text.h"
 #include "calc/program_version.h"
 #include "calc/sweep_reports.h"
 
@@ -8,11 +7,6 @@ namespace kalidrox {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-void AppendInteger(std::string& out, long long value) {
-  char buffer[24];
-  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
 
 template <typename Texts>
 void AppendStrings(std::string& out, const Texts& texts) {
@@ -54,7 +48,6 @@ std::string SweepJsonWriter::Head() const {
          "\",\n  \"sweep\": " + JsonText(sweep, 2) + ",\n  \"rows\": [";
 }
 
-// The row as one object on a line of its own, its members in a fixed order.
 // The row as one object on a line of its own, its members in a fixed order.
 void SweepJsonWriter::AppendRow(const SweepRow& row, bool first, std::string& out) const {
   using namespace std::string_view_literals;
