@@ -1,3 +1,4 @@
+#include "calc/parameter_symbols.h"
 #include "calc/profile_distance.h"
 #include "calc/program_version.h"
 #include "calc/reports.h"
@@ -8,8 +9,6 @@ namespace kalidrox {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-const char* ContactName(ContactMode contact) { return contact == ContactMode::TAK ? "TAK" : "NIE"; }
 
 Json InputsJson(const CalcInput& input, const Calculation& run) {
   Json inputs = Json::array();

@@ -1,3 +1,4 @@
+#include "calc/parameter_symbols.h"
 #include "calc/program_version.h"
 #include "calc/sensitivity_reports.h"
 
@@ -51,7 +52,7 @@ nlohmann::ordered_json SensitivityJson(const SensitivityRun& run) {
   Json json = {
       {"program", "kalidrox-calc"},       {"version", kProgramVersion},
       {"status", StatusName(run.status)}, {"exitStatus", ExitStatusOf(run.status)},
-      {"messages", run.messages},         {"contact", contact ? "TAK" : "NIE"},
+      {"messages", run.messages},         {"contact", ContactName(data.contact)},
       {"step", kSensitivityStep},         {"computations", run.computations},
   };
   if (run.base.status == CalcStatus::Computed) {

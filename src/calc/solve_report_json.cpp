@@ -1,3 +1,4 @@
+#include "calc/parameter_symbols.h"
 #include "calc/program_version.h"
 #include "calc/solve_reports.h"
 
@@ -44,7 +45,7 @@ nlohmann::ordered_json SolveJson(const SolveRun& run) {
       {"status", StatusName(run)},
       {"exitStatus", ExitStatusOf(run)},
       {"messages", SolveMessages(run)},
-      {"contact", run.contact == ContactMode::TAK ? "TAK" : "NIE"},
+      {"contact", ContactName(run.contact)},
       {"solve",
        {{"symbol", Parameter(run.request.field).symbol},
         {"field", run.request.field},

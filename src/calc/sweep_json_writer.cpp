@@ -1,5 +1,6 @@
 #include "calc/json_text.h"
 #include "calc/number_text.h"
+#include "calc/parameter_symbols.h"
 #include "calc/program_version.h"
 #include "calc/sweep_reports.h"
 
@@ -43,8 +44,7 @@ std::string SweepJsonWriter::Head() const {
       {"spacing", plan_.logarithmic ? "logarithmic" : "linear"},
   };
   return "{\n  \"program\": \"kalidrox-calc\",\n  \"version\": " +
-         CompactJsonText(kProgramVersion) + ",\n  \"contact\": \"" +
-         (contact_ == ContactMode::TAK ? "TAK" : "NIE") +
+         CompactJsonText(kProgramVersion) + ",\n  \"contact\": \"" + ContactName(contact_) +
          "\",\n  \"sweep\": " + JsonText(sweep, 2) + ",\n  \"rows\": [";
 }
 
