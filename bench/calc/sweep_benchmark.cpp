@@ -9,7 +9,7 @@
 #include "calc/calculation.h"
 #include "calc/sweep_reports.h"
 #include "calc/sweep_run.h"
-#include "chamber_input.h"
+#include "calc/worked_example_input.h"
 #include "thermal/computation_observer.h"
 #include "thermal/thermal_solver.h"
 
@@ -27,7 +27,7 @@ SweepPlan CurrentSweep() {
 // The solver and nothing else, on the currents of the sweep, on one core and
 // on every core at once: the rate a sweep could reach.
 void BM_SolverAlone(benchmark::State& state) {
-  DataSet data = PrepareCalculation(Chamber()).data;
+  DataSet data = PrepareCalculation(testing::WorkedExampleInput()).data;
   ResultSet results;
   SilentObserver silent;
   long long index = state.thread_index();
@@ -45,7 +45,7 @@ BENCHMARK(BM_SolverAlone)->Threads(1)->Threads(static_cast<int>(AllCores()))->Us
 // all cores).
 template <typename Writer>
 void BM_Sweep(benchmark::State& state) {
-  const CalcInput base = Chamber();
+  const CalcInput base = testing::WorkedExampleInput();
   const SweepPlan plan = CurrentSweep();
   const Writer writer(plan, base.data.contact);
   const unsigned threads = state.range(0) == 0 ? AllCores() : static_cast<unsigned>(state.range(0));

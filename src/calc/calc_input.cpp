@@ -8,8 +8,9 @@ namespace kalidrox {
 namespace {
 
 std::optional<ContactMode> ReadContact(std::string_view text) {
-  if (EqualIgnoringCase(text, "TAK")) return ContactMode::TAK;
-  if (EqualIgnoringCase(text, "NIE")) return ContactMode::NIE;
+  for (ContactMode contact : {ContactMode::TAK, ContactMode::NIE}) {
+    if (EqualIgnoringCase(text, ContactName(contact))) return contact;
+  }
   return std::nullopt;
 }
 

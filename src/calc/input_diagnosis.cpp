@@ -33,8 +33,7 @@ std::optional<InputProblem> ProblemOfField(const CalcInput& input, int number) {
     if (field.text.find(',') != std::string::npos) what += "; the decimal separator is a point";
     return InputProblem{Kind::NotANumber, number, where + what};
   }
-  const double v = reading.value;
-  if (v <= 0 || v < field.lower || v > field.upper) {
+  if (IsOutOfRange(field, reading.value)) {
     return InputProblem{Kind::OutOfRange, number,
                         where + assignment + " is out of range " + Accepted(number)};
   }
@@ -58,8 +57,7 @@ std::optional<InputProblem> DimensionOrderProblem(const CalcInput& input) {
                QuoteForMessage(dimension.text);
     if (input.Origin(number).IsGiven()) listing += " (" + input.Origin(number).Describe() + ")";
   }
-  const double h1 = values[0], h2 = values[1], h3 = values[2];
-  if (!(h2 < h1 || h3 < h1 || h3 < h2)) return std::nullopt;
+  if (!AreDimensionsOutOfOrder(values[0], values[1], values[2])) return std::nullopt;
   return InputProblem{InputProblem::Kind::DimensionOrder, 0,
                       "the dimensions must satisfy h1 <= h2 <= h3, found " + listing};
 }

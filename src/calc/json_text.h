@@ -9,8 +9,7 @@ namespace kalidrox {
 // floating-point number in its shortest round-trip form (which nlohmann's own
 // output does not always give) and non-finite numbers as null. Arrays of
 // plain values, and objects of plain values in an array, stand on one line.
-// Bytes that are not UTF-8 in a string
-// become U+FFFD.
+// Bytes that are not UTF-8 in a string become U+FFFD.
 std::string JsonText(const nlohmann::ordered_json& value, int indent = 0);
 
 // The same on one line, without blanks.

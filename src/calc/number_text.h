@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,12 @@ std::string ShortestText(double value);
 
 // The same text added to the end of `out`, without a string of its own.
 void AppendShortestText(std::string& out, double value);
+
+// A whole number added to the end of `out` in decimal.
+inline void AppendInteger(std::string& out, long long value) {
+  char buffer[24];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
 
 // Numbers added to a text one after another in their shortest form: a
 // number with the same bits as the one before is written from that one's

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "input/data_set.h"
+
 namespace kalidrox {
 
 // The field number (1-27) of a data-file symbol, 0 when there is none.
@@ -14,5 +16,10 @@ std::string_view SymbolWithOtherCase(std::string_view symbol);
 
 // The word that selects the contact switch in a data file.
 inline constexpr std::string_view kContactSymbol = "contact";
+
+// The contact switch's setting as a data file gives it.
+inline const char* ContactName(ContactMode contact) {
+  return contact == ContactMode::TAK ? "TAK" : "NIE";
+}
 
 }  // namespace kalidrox

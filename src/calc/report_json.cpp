@@ -1,5 +1,6 @@
+#include "calc/json_document.h"
+#include "calc/parameter_symbols.h"
 #include "calc/profile_distance.h"
-#include "calc/program_version.h"
 #include "calc/reports.h"
 #include "calc/screen_figures.h"
 #include "input/parameter_table.h"
@@ -8,8 +9,6 @@ namespace kalidrox {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-const char* ContactName(ContactMode contact) { return contact == ContactMode::TAK ? "TAK" : "NIE"; }
 
 Json InputsJson(const CalcInput& input, const Calculation& run) {
   Json inputs = Json::array();
@@ -77,24 +76,17 @@ Json ResultsJson(const Calculation& run, Json report) {
 }  // namespace
 
 Json RunJson(const CalcInput& input, const Calculation& run) {
-  Json messages = Json::array();
+  std::vector<std::string> messages;
   for (const InputProblem& problem : run.problems) messages.push_back(problem.message);
   if (!run.failure.empty()) messages.push_back(run.failure);
 
   const bool checked = run.check.complete && run.check.inRange;
-  Json report = {
-      {"program", "kalidrox-calc"},
-      {"version", kProgramVersion},
-      {"status", StatusName(run.status)},
-      {"exitStatus", ExitStatusOf(run.status)},
-      {"messages", messages},
-      {"contact", ContactName(run.data.contact)},
-      {"inputs", InputsJson(input, run)},
-      {"check",
-       {{"complete", run.check.complete},
-        {"inRange", run.check.inRange},
-        {"focusField", checked ? Json(nullptr) : Json(run.check.focusField)}}},
-  };
+  Json report =
+      JsonDocumentHead(StatusName(run.status), ExitStatusOf(run.status), messages, run.data.contact);
+  report["inputs"] = InputsJson(input, run);
+  report["check"] = {{"complete", run.check.complete},
+                     {"inRange", run.check.inRange},
+                     {"focusField", checked ? Json(nullptr) : Json(run.check.focusField)}};
   if (run.configuration) {
     report["configuration"] = {{"lengthClass", run.configuration->LengthClass},
                                {"picture", run.configuration->picture},

@@ -1,4 +1,4 @@
-#include "calc/program_version.h"
+#include "calc/json_document.h"
 #include "calc/sensitivity_reports.h"
 
 namespace kalidrox {
@@ -48,12 +48,10 @@ const char* DifferenceName(DifferenceKind difference) {
 nlohmann::ordered_json SensitivityJson(const SensitivityRun& run) {
   const DataSet& data = run.base.data;
   const bool contact = data.contact == ContactMode::TAK;
-  Json json = {
-      {"program", "kalidrox-calc"},       {"version", kProgramVersion},
-      {"status", StatusName(run.status)}, {"exitStatus", ExitStatusOf(run.status)},
-      {"messages", run.messages},         {"contact", contact ? "TAK" : "NIE"},
-      {"step", kSensitivityStep},         {"computations", run.computations},
-  };
+  Json json =
+      JsonDocumentHead(StatusName(run.status), ExitStatusOf(run.status), run.messages, data.contact);
+  json["step"] = kSensitivityStep;
+  json["computations"] = run.computations;
   if (run.base.status == CalcStatus::Computed) {
     const ResultSet& results = run.base.results;
     json["passes"] = run.base.passes;

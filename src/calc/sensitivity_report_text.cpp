@@ -23,7 +23,7 @@ std::string DifferenceWords(const InputSensitivity& input) {
 
 std::string Figure(const std::optional<SensitivityTemperatures>& elasticity,
                    double SensitivityTemperatures::*temperature, int width) {
-  if (!elasticity) return std::string(static_cast<std::size_t>(width) - 1, ' ') + "-";
+  if (!elasticity) return PadLeft("-", static_cast<std::size_t>(width));
   return RealToText((*elasticity).*temperature, width, 2);
 }
 

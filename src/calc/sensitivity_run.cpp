@@ -29,9 +29,8 @@ SensitivityRun RunSensitivity(const CalcInput& input) {
         RowOfRun(WithEntry(input, field, EntryTextFor(value), "--sensitivity"), field);
     if (row.status != CalcStatus::Computed) {
       if (run.status == CalcStatus::Computed) run.status = row.status;
-      run.messages.push_back(
-          std::string(data.Field(field).symbol) + " = " + row.text + ": " +
-          (row.messages.empty() ? StatusName(row.status) : row.messages.front()));
+      run.messages.push_back(std::string(data.Field(field).symbol) + " = " + row.text + ": " +
+                             FailureReason(row));
       return SensitivityProbe{row.value, std::nullopt};
     }
     return SensitivityProbe{row.value,

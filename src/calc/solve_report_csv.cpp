@@ -9,9 +9,9 @@ std::string SolveCsv(const SolveRun& run) {
   text += contact ? ",maxTemperature,contactTemperature,passes\n"
                   : ",maxTemperature,centreTemperature,passes\n";
   for (const SweepRow& crossing : run.crossings) {
-    const double headline = contact ? crossing.contactTemperature : crossing.centreTemperature;
     text += crossing.text + "," + ShortestText(crossing.maxTemperature) + "," +
-            ShortestText(headline) + "," + std::to_string(crossing.passes) + "\n";
+            ShortestText(HeadlineTemperature(crossing, run.contact)) + "," +
+            std::to_string(crossing.passes) + "\n";
   }
   return text;
 }

@@ -1,4 +1,4 @@
-#include "calc/program_version.h"
+#include "calc/json_document.h"
 #include "calc/solve_reports.h"
 
 namespace kalidrox {
@@ -38,26 +38,19 @@ nlohmann::ordered_json SolveJson(const SolveRun& run) {
                       {"status", StatusName(failure.status)},
                       {"messages", failure.messages}});
   }
-  return {
-      {"program", "kalidrox-calc"},
-      {"version", kProgramVersion},
-      {"status", StatusName(run)},
-      {"exitStatus", ExitStatusOf(run)},
-      {"messages", SolveMessages(run)},
-      {"contact", run.contact == ContactMode::TAK ? "TAK" : "NIE"},
-      {"solve",
-       {{"symbol", Parameter(run.request.field).symbol},
-        {"field", run.request.field},
-        {"quantity", LimitQuantityName(run.request.quantity)},
-        {"limit", run.request.limit},
-        {"lower", run.range.lower},
-        {"upper", run.range.upper},
-        {"computations", run.search.computations}}},
-      {"atLower", EndJson(run.search.atLower)},
-      {"atUpper", EndJson(run.search.atUpper)},
-      {"crossings", crossings},
-      {"failed", failed},
-  };
+  Json json = JsonDocumentHead(StatusName(run), ExitStatusOf(run), SolveMessages(run), run.contact);
+  json["solve"] = {{"symbol", Parameter(run.request.field).symbol},
+                   {"field", run.request.field},
+                   {"quantity", LimitQuantityName(run.request.quantity)},
+                   {"limit", run.request.limit},
+                   {"lower", run.range.lower},
+                   {"upper", run.range.upper},
+                   {"computations", run.search.computations}};
+  json["atLower"] = EndJson(run.search.atLower);
+  json["atUpper"] = EndJson(run.search.atUpper);
+  json["crossings"] = crossings;
+  json["failed"] = failed;
+  return json;
 }
 
 }  // namespace kalidrox

@@ -1,5 +1,3 @@
-#include <charconv>
-
 #include "calc/number_text.h"
 #include "calc/sweep_reports.h"
 
@@ -14,11 +12,6 @@ void AppendQuotedField(std::string& out, std::string_view text) {
     out += c;
   }
   out += '"';
-}
-
-void AppendCount(std::string& out, long long count) {
-  char buffer[24];
-  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, count).ptr);
 }
 
 }  // namespace
@@ -37,11 +30,11 @@ void SweepCsvWriter::AppendRow(const SweepRow& row, bool, std::string& out) cons
     out += ',';
     numbers.Append(Headline(row));
     out += ',';
-    AppendCount(out, row.passes);
+    AppendInteger(out, row.passes);
     out += ',';
   } else {
     out += ",,";
-    if (row.status != CalcStatus::InputError) AppendCount(out, row.passes);
+    if (row.status != CalcStatus::InputError) AppendInteger(out, row.passes);
     out += ',';
   }
   AppendQuotedField(out, StatusName(row.status));

@@ -1,6 +1,6 @@
-#include <charconv>
-
 #include "calc/json_text.h"
+#include "calc/number_text.h"
+#include "calc/parameter_symbols.h"
 #include "calc/program_version.h"
 #include "calc/sweep_reports.h"
 
@@ -8,11 +8,6 @@ namespace kalidrox {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-void AppendInteger(std::string& out, long long value) {
-  char buffer[24];
-  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
 
 template <typename Texts>
 void AppendStrings(std::string& out, const Texts& texts) {
@@ -49,12 +44,10 @@ std::string SweepJsonWriter::Head() const {
       {"spacing", plan_.logarithmic ? "logarithmic" : "linear"},
   };
   return "{\n  \"program\": \"kalidrox-calc\",\n  \"version\": " +
-         CompactJsonText(kProgramVersion) + ",\n  \"contact\": \"" +
-         (contact_ == ContactMode::TAK ? "TAK" : "NIE") +
+         CompactJsonText(kProgramVersion) + ",\n  \"contact\": \"" + ContactName(contact_) +
          "\",\n  \"sweep\": " + JsonText(sweep, 2) + ",\n  \"rows\": [";
 }
 
-// The row as one object on a line of its own, its members in a fixed order.
 // The row as one object on a line of its own, its members in a fixed order.
 void SweepJsonWriter::AppendRow(const SweepRow& row, bool first, std::string& out) const {
   using namespace std::string_view_literals;

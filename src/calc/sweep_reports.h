@@ -26,11 +26,7 @@ class SweepWriter {
 
  protected:
   std::string_view SweptSymbol() const { return Parameter(plan_.field).symbol; }
-  // The temperature a row reports beside the maximum: the contact's with a
-  // contact, the centre's without.
-  double Headline(const SweepRow& row) const {
-    return contact_ == ContactMode::TAK ? row.contactTemperature : row.centreTemperature;
-  }
+  double Headline(const SweepRow& row) const { return HeadlineTemperature(row, contact_); }
 
   SweepPlan plan_;
   ContactMode contact_;

@@ -26,6 +26,17 @@ struct SweepRow {
   std::vector<std::string_view> warnings;  // about a computed result
 };
 
+// The temperature a row reports beside the maximum: the contact's with a
+// contact, the centre's without.
+inline double HeadlineTemperature(const SweepRow& row, ContactMode contact) {
+  return contact == ContactMode::TAK ? row.contactTemperature : row.centreTemperature;
+}
+
+// Why a row was not computed: its first message, or else its status.
+inline std::string FailureReason(const SweepRow& row) {
+  return row.messages.empty() ? StatusName(row.status) : row.messages.front();
+}
+
 // The row's value in its shortest round-trip form added to `out`: its entry
 // text when that is the form.
 inline void AppendValueText(std::string& out, const SweepRow& row) {

@@ -35,6 +35,16 @@ bool IsDimension(int number) {
   return number == field::h1 || number == field::h2 || number == field::h3;
 }
 
+// The figures of a computed run, into its row.
+void TakeResults(const ResultSet& results, ContactMode contact, SweepRow& row) {
+  row.maxTemperature = results.maxTemperature;
+  row.centreTemperature = results.centreTemperature;
+  if (contact == ContactMode::TAK) {
+    row.contactTemperature = results.contactTemperature;
+    row.contactResistance = results.contactResistance;
+  }
+}
+
 // One thread's copy of the entries, read and converted once, in which each
 // row changes only the swept entry. Since no other entry has a problem
 // (FixedInputProblems), the check of a row comes down to the swept value's
@@ -77,13 +87,8 @@ class RowComputer {
       row.messages.push_back(SolverFailureText(report.outcome, report.passes));
       return;
     }
-    row.maxTemperature = results_.maxTemperature;
-    row.centreTemperature = results_.centreTemperature;
+    TakeResults(results_, input_.data.contact, row);
     row.warnings = PlausibilityWarnings(row.maxTemperature);
-    if (input_.data.contact == ContactMode::TAK) {
-      row.contactTemperature = results_.contactTemperature;
-      row.contactResistance = results_.contactResistance;
-    }
   }
 
  private:
@@ -91,13 +96,10 @@ class RowComputer {
   bool PassesCheck() const {
     const DataSet& data = input_.data;
     const ParameterField& swept = data.Field(plan_.field);
-    const double v = swept.value;
-    if (IsFieldNeeded(swept, data.contact) && (v <= 0 || v > swept.upper || v < swept.lower)) {
-      return false;
-    }
-    if (!IsDimension(plan_.field)) return true;
-    const double h1 = data.Value(field::h1), h2 = data.Value(field::h2), h3 = data.Value(field::h3);
-    return !(h2 < h1 || h3 < h1 || h3 < h2);
+    if (IsFieldNeeded(swept, data.contact) && IsOutOfRange(swept, swept.value)) return false;
+    return !IsDimension(plan_.field) ||
+           !AreDimensionsOutOfOrder(data.Value(field::h1), data.Value(field::h2),
+                                    data.Value(field::h3));
   }
 
   const SweepPlan& plan_;
@@ -129,14 +131,7 @@ SweepRow RowOfRun(const CalcInput& input, int field) {
   for (const InputProblem& problem : run.problems) row.messages.push_back(problem.message);
   if (!run.failure.empty()) row.messages.push_back(run.failure);
   row.warnings = run.warnings;
-  if (run.status == CalcStatus::Computed) {
-    row.maxTemperature = run.results.maxTemperature;
-    row.centreTemperature = run.results.centreTemperature;
-    if (run.data.contact == ContactMode::TAK) {
-      row.contactTemperature = run.results.contactTemperature;
-      row.contactResistance = run.results.contactResistance;
-    }
-  }
+  if (run.status == CalcStatus::Computed) TakeResults(run.results, run.data.contact, row);
   return row;
 }
 

@@ -47,6 +47,16 @@ void ResetDataSet(DataSet& data);
 // Whether the field must be filled in: H and F only with a contact.
 bool IsFieldNeeded(const ParameterField& field, ContactMode contact);
 
+// Whether a field's value lies outside its accepted range; 0 and below never lie inside.
+inline bool IsOutOfRange(const ParameterField& field, double value) {
+  return value <= 0 || value > field.upper || value < field.lower;
+}
+
+// Whether the dimensions break h1 <= h2 <= h3.
+inline bool AreDimensionsOutOfOrder(double h1, double h2, double h3) {
+  return h2 < h1 || h3 < h1 || h3 < h2;
+}
+
 struct DataSetCheck {
   bool complete = true;
   bool inRange = true;

@@ -12,8 +12,7 @@ DataSetCheck CheckDataSet(const DataSet& data) {
       check.focusField = number;
     } else if (check.complete) {
       // Once a field is missing, the later ones are checked for presence only.
-      const double v = TextToReal(field.text).value;
-      if (v <= 0 || v > field.upper || v < field.lower) {
+      if (IsOutOfRange(field, TextToReal(field.text).value)) {
         check.inRange = false;
         check.focusField = number;
       }
@@ -23,7 +22,7 @@ DataSetCheck CheckDataSet(const DataSet& data) {
   const double h1 = TextToReal(data.Field(field::h1).text).value;
   const double h2 = TextToReal(data.Field(field::h2).text).value;
   const double h3 = TextToReal(data.Field(field::h3).text).value;
-  if (h2 < h1 || h3 < h1 || h3 < h2) {
+  if (AreDimensionsOutOfOrder(h1, h2, h3)) {
     check.inRange = false;
     check.focusField = field::h3;
   }
