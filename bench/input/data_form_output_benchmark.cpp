@@ -9,20 +9,18 @@
 
 #include <vector>
 
+#include "bench/support/terminal_bytes.h"
 #include "input/screens/data_form.h"
 #include "input/screens/field_editor.h"
 #include "platform/pc_keyboard.h"
 #include "platform/scripted_host.h"
-#include "platform/terminal/curses_capture.h"
-#include "platform/terminal/screen_renderer.h"
 #include "support/data_values.h"
 
 namespace kalidrox {
 namespace {
 
-using testing_terminal::CursesCapture;
-
-const char* const kTerminalTypes[] = {"xterm-256color", "xterm", "linux"};
+using bench_support::kTerminalTypes;
+using bench_support::MeasuredTerminal;
 
 // The pictures at every key the editor waits for, after the given keys,
 // on the form of the worked example less the entries the keys type.
@@ -42,37 +40,22 @@ std::vector<ShownScreen> EditorPictures(std::initializer_list<Key> keys) {
   return host.SeenAtKeyWaits();
 }
 
-class Measured {
- public:
-  explicit Measured(const char* type)
-      : capture_(type, kScreenRows, kScreenColumns),
-        renderer_(capture_.Screen(), capture_.OutputFd(), true) {}
-
-  std::size_t Draw(const ShownScreen& picture) {
-    renderer_.Draw(picture.screen, picture.column, picture.row, picture.shape);
-    return capture_.TakeOutput().size();
-  }
-  void Repaint() { renderer_.Repaint(); }
-
- private:
-  CursesCapture capture_;
-  ScreenRenderer renderer_;
-};
+std::size_t Draw(MeasuredTerminal& terminal, const ShownScreen& picture) {
+  return terminal.Draw(picture.screen, picture.column, picture.row, picture.shape);
+}
 
 void Report(benchmark::State& state, std::size_t bytes) {
-  state.counters["bytes"] =
-      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
-  state.SetLabel(kTerminalTypes[state.range(0)]);
+  bench_support::ReportBytes(state, bytes, kTerminalTypes[state.range(0)]);
 }
 
 // From one picture to the next, again and again; only the step forward is
 // counted.
 void MeasureStep(benchmark::State& state, const ShownScreen& from, const ShownScreen& to) {
-  Measured measured(kTerminalTypes[state.range(0)]);
+  MeasuredTerminal measured(kTerminalTypes[state.range(0)]);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    measured.Draw(from);
-    bytes += measured.Draw(to);
+    Draw(measured, from);
+    bytes += Draw(measured, to);
   }
   Report(state, bytes);
 }
@@ -92,11 +75,11 @@ void BM_ContactSwitch(benchmark::State& state) {
 
 void BM_FirstDrawOfTheForm(benchmark::State& state) {
   const auto waits = EditorPictures({});
-  Measured measured(kTerminalTypes[state.range(0)]);
+  MeasuredTerminal measured(kTerminalTypes[state.range(0)]);
   std::size_t bytes = 0;
   for (auto _ : state) {
     measured.Repaint();
-    bytes += measured.Draw(waits[0]);
+    bytes += Draw(measured, waits[0]);
   }
   Report(state, bytes);
 }

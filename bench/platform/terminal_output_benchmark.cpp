@@ -7,16 +7,14 @@
 
 #include <string>
 
+#include "bench/support/terminal_bytes.h"
 #include "platform/pc_text.h"
-#include "platform/terminal/curses_capture.h"
-#include "platform/terminal/screen_renderer.h"
 
 namespace kalidrox {
 namespace {
 
-using testing_terminal::CursesCapture;
-
-const char* const kTerminalTypes[] = {"xterm-256color", "xterm", "linux"};
+using bench_support::kTerminalTypes;
+using bench_support::MeasuredTerminal;
 
 // A data screen as the program draws one: a double frame, labels and
 // blanks in the program's colours.
@@ -31,45 +29,31 @@ ScreenBuffer FramedScreen(std::uint8_t fill) {
   return screen;
 }
 
-class Measured {
- public:
-  explicit Measured(const char* type)
-      : capture_(type, kScreenRows, kScreenColumns),
-        renderer_(capture_.Screen(), capture_.OutputFd(), true) {}
-
-  std::size_t Draw(const ScreenBuffer& screen, int column, int row) {
-    renderer_.Draw(screen, column, row, CursorShape::Line);
-    return capture_.TakeOutput().size();
-  }
-
- private:
-  CursesCapture capture_;
-  ScreenRenderer renderer_;
-};
+std::size_t Draw(MeasuredTerminal& terminal, const ScreenBuffer& screen, int column, int row) {
+  return terminal.Draw(screen, column, row, CursorShape::Line);
+}
 
 void Report(benchmark::State& state, std::size_t bytes) {
-  state.counters["bytes"] =
-      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
-  state.SetLabel(kTerminalTypes[state.range(0)]);
+  bench_support::ReportBytes(state, bytes, kTerminalTypes[state.range(0)]);
 }
 
 void BM_CursorMove(benchmark::State& state) {
-  Measured measured(kTerminalTypes[state.range(0)]);
+  MeasuredTerminal measured(kTerminalTypes[state.range(0)]);
   const ScreenBuffer screen = FramedScreen(' ');
-  measured.Draw(screen, 1, 1);
+  Draw(measured, screen, 1, 1);
   std::size_t bytes = 0;
   int step = 0;
   for (auto _ : state) {
     ++step;
-    bytes += measured.Draw(screen, 2 + step % 70, 2 + step % 20);
+    bytes += Draw(measured, screen, 2 + step % 70, 2 + step % 20);
   }
   Report(state, bytes);
 }
 
 void BM_TypedCharacter(benchmark::State& state) {
-  Measured measured(kTerminalTypes[state.range(0)]);
+  MeasuredTerminal measured(kTerminalTypes[state.range(0)]);
   ScreenBuffer screen = FramedScreen(' ');
-  measured.Draw(screen, 10, 5);
+  Draw(measured, screen, 10, 5);
   std::size_t bytes = 0;
   int column = 10;
   for (auto _ : state) {
@@ -78,13 +62,13 @@ void BM_TypedCharacter(benchmark::State& state) {
     if (column == 10) {
       for (int c = 10; c <= 70; ++c) screen.At(c, 5).character = ' ';
     }
-    bytes += measured.Draw(screen, column, 5);
+    bytes += Draw(measured, screen, column, 5);
   }
   Report(state, bytes);
 }
 
 void BM_FullScreenChange(benchmark::State& state) {
-  Measured measured(kTerminalTypes[state.range(0)]);
+  MeasuredTerminal measured(kTerminalTypes[state.range(0)]);
   const ScreenBuffer screens[2] = {FramedScreen(U'░'_pc), FramedScreen('x')};
   ScreenBuffer inverse = screens[1];
   for (int row = 1; row <= kScreenRows; ++row) {
@@ -92,22 +76,22 @@ void BM_FullScreenChange(benchmark::State& state) {
       inverse.At(column, row) = Cell{static_cast<std::uint8_t>('a' + (column + row) % 26), 112};
     }
   }
-  measured.Draw(screens[0], 1, 1);
+  Draw(measured, screens[0], 1, 1);
   std::size_t bytes = 0;
   int step = 0;
   for (auto _ : state) {
     ++step;
-    bytes += measured.Draw(step % 2 ? inverse : screens[0], 1, 1);
+    bytes += Draw(measured, step % 2 ? inverse : screens[0], 1, 1);
   }
   Report(state, bytes);
 }
 
 void BM_UnchangedPicture(benchmark::State& state) {
-  Measured measured(kTerminalTypes[state.range(0)]);
+  MeasuredTerminal measured(kTerminalTypes[state.range(0)]);
   const ScreenBuffer screen = FramedScreen('.');
-  measured.Draw(screen, 5, 5);
+  Draw(measured, screen, 5, 5);
   std::size_t bytes = 0;
-  for (auto _ : state) bytes += measured.Draw(screen, 5, 5);
+  for (auto _ : state) bytes += Draw(measured, screen, 5, 5);
   Report(state, bytes);
 }
 

@@ -15,21 +15,19 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
+#include "bench/support/terminal_bytes.h"
 #include "config/screens/configuration_drawing.h"
 #include "platform/pc_keyboard.h"
 #include "platform/scripted_host.h"
-#include "platform/terminal/curses_capture.h"
-#include "platform/terminal/screen_renderer.h"
 #include "shell/work_menu.h"
 #include "thermal/thermal_test_data.h"
 
 namespace kalidrox {
 namespace {
 
-using testing_terminal::CursesCapture;
-
-const char* const kTerminalTypes[] = {"xterm-256color", "xterm", "linux"};
+using bench_support::kTerminalTypes;
 
 // The data screen with the configuration as the menu waits on it, the
 // worked example entered.
@@ -45,9 +43,7 @@ void PrepareMenu(ProgramState& state, ContactMode contact) {
 class RenderingHost final : public ScriptedHost {
  public:
   RenderingHost(const char* terminalType, bool everyPicture)
-      : capture_(terminalType, kScreenRows, kScreenColumns),
-        renderer_(capture_.Screen(), capture_.OutputFd(), true),
-        everyPicture_(everyPicture) {}
+      : terminal_(terminalType), everyPicture_(everyPicture) {}
 
   // Counts from the key read by the next wait on.
   void StartCounting() {
@@ -92,14 +88,12 @@ class RenderingHost final : public ScriptedHost {
  private:
   void Draw() {
     if (!picture_) return;
-    renderer_.Draw(*picture_, column_, row_, shape_);
-    const std::size_t sent = capture_.TakeOutput().size();
+    const std::size_t sent = terminal_.Draw(*picture_, column_, row_, shape_);
     if (counting_) bytes_ += sent;
     picture_.reset();
   }
 
-  CursesCapture capture_;
-  ScreenRenderer renderer_;
+  bench_support::MeasuredTerminal terminal_;
   bool everyPicture_;
   std::optional<ScreenBuffer> picture_;  // shown, not yet drawn
   int column_ = 1, row_ = 1;
@@ -128,11 +122,10 @@ void BM_BytesFromL(benchmark::State& state) {
     }
     bytes += host.Bytes();
   }
-  state.counters["bytes"] =
-      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
-  state.SetLabel(std::string(kTerminalTypes[state.range(0)]) +
-                 (contact == ContactMode::TAK ? " TAK" : " NIE") +
-                 (everyPicture ? " every_picture" : ""));
+  bench_support::ReportBytes(state, bytes,
+                             std::string(kTerminalTypes[state.range(0)]) +
+                                 (contact == ContactMode::TAK ? " TAK" : " NIE") +
+                                 (everyPicture ? " every_picture" : ""));
 }
 
 using Clock = std::chrono::steady_clock;

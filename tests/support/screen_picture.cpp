@@ -8,6 +8,9 @@
 
 namespace kalidrox::support {
 
+namespace {
+
+// The letter a cell of the attribute picture shows.
 char AttributeLetter(std::uint8_t attribute) {
   switch (attribute) {
     case 2:
@@ -26,6 +29,8 @@ char AttributeLetter(std::uint8_t attribute) {
       return '?';
   }
 }
+
+}  // namespace
 
 std::string TextPicture(const ScreenBuffer& screen) { return ScreenText(screen); }
 

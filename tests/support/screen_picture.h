@@ -51,7 +51,4 @@ std::string Picture(std::string_view raw);
 // blanks kept: a part of a row that a test follows through time.
 std::string CellText(const ScreenBuffer& screen, int first, int last, int row);
 
-// The letter AttributePicture writes for an attribute.
-char AttributeLetter(std::uint8_t attribute);
-
 }  // namespace kalidrox::support
