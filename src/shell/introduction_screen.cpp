@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/console/box_lines.h"
+#include "console/box_lines.h"
 
 namespace kalidrox {
 namespace {

@@ -3,7 +3,7 @@
 #include "config/screens/configuration_drawing.h"
 #include "input/screens/data_form.h"
 #include "input/screens/field_editor.h"
-#include "shell/console/end_program.h"
+#include "console/end_program.h"
 #include "shell/start_up.h"
 #include "shell/title_screen.h"
 #include "shell/work_menu.h"

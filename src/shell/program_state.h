@@ -4,7 +4,7 @@
 #include <string>
 
 #include "input/data_set.h"
-#include "shell/console/console.h"
+#include "console/console.h"
 #include "thermal/result_set.h"
 
 namespace kalidrox {

@@ -1,6 +1,6 @@
 #include "shell/start_up.h"
 
-#include "shell/format/run_date_stamp.h"
+#include "format/run_date_stamp.h"
 
 namespace kalidrox {
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "input/screens/basic_rules_screen.h"
-#include "shell/console/bottom_line.h"
-#include "shell/console/box_lines.h"
-#include "shell/console/end_program.h"
+#include "console/bottom_line.h"
+#include "console/box_lines.h"
+#include "console/end_program.h"
 #include "shell/introduction_screen.h"
 
 namespace kalidrox {

@@ -2,7 +2,7 @@
 
 #include "results/screens/profile_chart.h"
 #include "results/screens/results_table.h"
-#include "shell/console/bottom_line.h"
+#include "console/bottom_line.h"
 #include "shell/main_cycle.h"
 #include "thermal/screens/run_computation.h"
 

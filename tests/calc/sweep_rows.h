@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/sweep_run.h"
+#include "calc/run/sweep_run.h"
 
 namespace kalidrox::testing {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/input_problem.h"
+#include "calc/read/input_problem.h"
 
 namespace kalidrox::testing {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/calc_input.h"
-#include "calc/data_file.h"
+#include "calc/read/calc_input.h"
+#include "calc/read/data_file.h"
 #include "calc/worked_example.h"
 
 namespace kalidrox::testing {

@@ -2,9 +2,9 @@
 
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
-#include "shell/console/end_program.h"
+#include "console/end_program.h"
 #include "shell/start_up.h"
-#include "shell/format/run_date_stamp.h"
+#include "format/run_date_stamp.h"
 #include "support/screen_picture.h"
 
 namespace kalidrox {

@@ -10,7 +10,7 @@
 #include "platform/pc_keyboard.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
-#include "shell/console/end_program.h"
+#include "console/end_program.h"
 #include "support/screen_picture.h"
 
 namespace kalidrox {

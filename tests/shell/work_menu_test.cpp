@@ -9,9 +9,9 @@
 #include "platform/pc_keyboard.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
-#include "shell/console/end_program.h"
+#include "console/end_program.h"
 #include "shell/main_cycle.h"
-#include "shell/format/real_to_text.h"
+#include "format/real_to_text.h"
 #include "support/data_values.h"
 #include "support/screen_picture.h"
 

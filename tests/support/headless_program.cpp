@@ -2,7 +2,7 @@
 
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
-#include "shell/console/end_program.h"
+#include "console/end_program.h"
 #include "shell/main_cycle.h"
 #include "shell/start_up.h"
 #include "support/screen_picture.h"

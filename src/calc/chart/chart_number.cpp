@@ -1,6 +1,6 @@
 #include "calc/chart/chart_number.h"
 
-#include "shell/format/real_to_text.h"
+#include "format/real_to_text.h"
 
 namespace kalidrox {
 

@@ -2,7 +2,7 @@
 
 #include "config/configuration_classifier.h"
 #include "input/data_set.h"
-#include "shell/console/console.h"
+#include "console/console.h"
 
 namespace kalidrox {
 

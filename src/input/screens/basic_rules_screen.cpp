@@ -1,7 +1,7 @@
 #include "input/screens/basic_rules_screen.h"
 
 #include "input/screens/help_screen_end.h"
-#include "shell/console/box_lines.h"
+#include "console/box_lines.h"
 
 namespace kalidrox {
 namespace {

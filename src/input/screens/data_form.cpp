@@ -3,7 +3,7 @@
 #include <array>
 
 #include "input/screens/field_places.h"
-#include "shell/console/date_box.h"
+#include "console/date_box.h"
 
 namespace kalidrox {
 namespace {

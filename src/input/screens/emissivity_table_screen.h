@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "input/data_set.h"
-#include "shell/console/console.h"
+#include "console/console.h"
 
 namespace kalidrox {
 

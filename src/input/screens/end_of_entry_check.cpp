@@ -6,8 +6,8 @@
 #include "input/screens/emissivity_table_screen.h"
 #include "input/screens/field_editor_state.h"
 #include "input/screens/material_table_screen.h"
-#include "shell/console/bottom_line.h"
-#include "shell/console/box_lines.h"
+#include "console/bottom_line.h"
+#include "console/box_lines.h"
 
 namespace kalidrox {
 namespace {

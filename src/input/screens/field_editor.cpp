@@ -3,8 +3,8 @@
 #include "input/screens/basic_rules_screen.h"
 #include "input/screens/data_form.h"
 #include "input/screens/field_editor_state.h"
-#include "shell/console/bottom_line.h"
-#include "shell/console/end_program.h"
+#include "console/bottom_line.h"
+#include "console/end_program.h"
 
 namespace kalidrox {
 namespace {

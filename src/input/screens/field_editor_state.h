@@ -6,7 +6,7 @@
 
 #include "input/data_set.h"
 #include "input/screens/field_places.h"
-#include "shell/console/console.h"
+#include "console/console.h"
 
 namespace kalidrox {
 

@@ -1,5 +1,5 @@
 #include "input/screens/field_editor_state.h"
-#include "shell/console/bottom_line.h"
+#include "console/bottom_line.h"
 
 namespace kalidrox {
 namespace {

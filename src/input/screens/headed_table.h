@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "shell/console/console.h"
+#include "console/console.h"
 
 namespace kalidrox {
 

@@ -2,8 +2,8 @@
 
 #include "results/chart_scale.h"
 #include "results/screens/write_real.h"
-#include "shell/console/date_box.h"
-#include "shell/console/titled_frame.h"
+#include "console/date_box.h"
+#include "console/titled_frame.h"
 
 namespace kalidrox {
 namespace {

@@ -1,7 +1,7 @@
 #include "results/screens/results_table.h"
 
 #include "results/screens/write_real.h"
-#include "shell/console/box_lines.h"
+#include "console/box_lines.h"
 
 namespace kalidrox {
 

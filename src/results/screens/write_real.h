@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/console/console.h"
-#include "shell/format/real_to_text.h"
+#include "console/console.h"
+#include "format/real_to_text.h"
 
 namespace kalidrox {
 

@@ -1,11 +1,11 @@
 #include "thermal/screens/computation_screen.h"
 
-#include "shell/console/bottom_line.h"
-#include "shell/console/box_lines.h"
-#include "shell/console/date_box.h"
-#include "shell/console/end_program.h"
-#include "shell/console/titled_frame.h"
-#include "shell/format/real_to_text.h"
+#include "console/bottom_line.h"
+#include "console/box_lines.h"
+#include "console/date_box.h"
+#include "console/end_program.h"
+#include "console/titled_frame.h"
+#include "format/real_to_text.h"
 
 namespace kalidrox {
 

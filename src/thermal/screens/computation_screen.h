@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/console/console.h"
+#include "console/console.h"
 #include "thermal/computation_observer.h"
 
 namespace kalidrox {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "input/screens/editor_fixture.h"
-#include "shell/console/end_program.h"
+#include "console/end_program.h"
 #include "support/screen_picture.h"
 
 namespace kalidrox::input_screens_test {

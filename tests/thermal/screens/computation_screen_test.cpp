@@ -7,7 +7,7 @@
 #include "platform/pc_keyboard.h"
 #include "platform/scripted_host.h"
 #include "platform/screen_text.h"
-#include "shell/console/end_program.h"
+#include "console/end_program.h"
 #include "thermal/screens/run_computation.h"
 #include "thermal/thermal_solver.h"
 #include "support/screen_picture.h"

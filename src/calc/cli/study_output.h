@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/cli/command_line.h"
+#include "calc/run/sensitivity_run.h"
+#include "calc/run/solve_run.h"
+
+namespace kalidrox {
+
+// What a solve or a sensitivity table gives the program to write.
+struct StudyOutput {
+  std::string out;                    // for standard output
+  std::vector<std::string> messages;  // for standard error
+  int exitStatus = 0;
+};
+
+StudyOutput SolveOutput(const SolveRun& run, OutputFormat format);
+
+// The table is written in full even where an input's runs failed; when the
+// run as given fails only the JSON document is.
+StudyOutput SensitivityOutput(const SensitivityRun& run, OutputFormat format);
+
+}  // namespace kalidrox

@@ -1,4 +1,0 @@
-#include "calc/calc_main.h"
-
-// kalidrox-calc: the program scripts start, without charts of its own.
-int main(int argc, char** argv) { return kalidrox::CalcMain(argc, argv, nullptr); }

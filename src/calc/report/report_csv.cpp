@@ -1,0 +1,17 @@
+#include "format/number_text.h"
+#include "calc/run/profile_distance.h"
+#include "calc/report/reports.h"
+
+namespace kalidrox {
+
+std::string ProfileCsv(const Calculation& run) {
+  const double h3 = run.data.Value(field::h3);
+  std::string text = "x,T\n";
+  for (int j = 1; j <= kProfilePoints; ++j) {
+    text += ShortestText(ProfileDistance(h3, j)) + "," +
+            ShortestText(run.results.temperatureProfile.At(j)) + "\n";
+  }
+  return text;
+}
+
+}  // namespace kalidrox

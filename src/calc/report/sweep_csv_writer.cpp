@@ -1,0 +1,52 @@
+#include "format/number_text.h"
+#include "calc/report/sweep_reports.h"
+
+namespace kalidrox {
+namespace {
+
+// A field in double quotes, with its quotes doubled.
+void AppendQuotedField(std::string& out, std::string_view text) {
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+std::string SweepCsvWriter::Head() const {
+  const char* headline = contact_ == ContactMode::TAK ? "contactTemperature" : "centreTemperature";
+  return std::string(SweptSymbol()) + ",maxTemperature," + headline + ",passes,status,message\n";
+}
+
+void SweepCsvWriter::AppendRow(const SweepRow& row, bool, std::string& out) const {
+  AppendValueText(out, row);
+  out += ',';
+  if (row.status == CalcStatus::Computed) {
+    ShortestTexts numbers(out);
+    numbers.Append(row.maxTemperature);
+    out += ',';
+    numbers.Append(Headline(row));
+    out += ',';
+    AppendInteger(out, row.passes);
+    out += ',';
+  } else {
+    out += ",,";
+    if (row.status != CalcStatus::InputError) AppendInteger(out, row.passes);
+    out += ',';
+  }
+  AppendQuotedField(out, StatusName(row.status));
+  out += ',';
+  // A computed row has no message: its warning takes that column, so that
+  // the columns stay as they are for every row.
+  if (!row.messages.empty()) {
+    AppendQuotedField(out, row.messages.front());
+  } else if (!row.warnings.empty()) {
+    AppendQuotedField(out, row.warnings.front());
+  }
+  out += '\n';
+}
+
+}  // namespace kalidrox

@@ -1,0 +1,45 @@
+#include "calc/run/sensitivity_run.h"
+
+#include "calc/run/sweep_plan.h"
+#include "calc/run/sweep_run.h"
+#include "calc/run/varied_entry.h"
+
+namespace kalidrox {
+
+SensitivityRun RunSensitivity(const CalcInput& input) {
+  SensitivityRun run;
+  run.base = Calculate(input, false);
+  run.computations = 1;
+  run.status = run.base.status;
+  if (run.status != CalcStatus::Computed) {
+    run.messages.push_back(run.base.failure);
+    return run;
+  }
+
+  const DataSet& data = run.base.data;
+  std::vector<VariedInput> varied;
+  for (int field = 1; field <= kFieldCount; ++field) {
+    if (!TakesPart(field, data.contact)) continue;
+    const EntryRange range = RangeWithOthersKept(data, field);
+    varied.push_back({field, data.Value(field), range.lower, range.upper});
+  }
+  const SensitivityProbeFunction probe = [&](int field, double value) {
+    ++run.computations;
+    const SweepRow row =
+        RowOfRun(WithEntry(input, field, EntryTextFor(value), "--sensitivity"), field);
+    if (row.status != CalcStatus::Computed) {
+      if (run.status == CalcStatus::Computed) run.status = row.status;
+      run.messages.push_back(std::string(data.Field(field).symbol) + " = " + row.text + ": " +
+                             FailureReason(row));
+      return SensitivityProbe{row.value, std::nullopt};
+    }
+    return SensitivityProbe{row.value,
+                            SensitivityTemperatures{row.maxTemperature, row.contactTemperature}};
+  };
+  // Without a contact the contact temperatures stay 0 and so do their slopes.
+  const ResultSet& base = run.base.results;
+  run.inputs = ComputeSensitivities(varied, {base.maxTemperature, base.contactTemperature}, probe);
+  return run;
+}
+
+}  // namespace kalidrox

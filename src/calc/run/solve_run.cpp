@@ -1,0 +1,112 @@
+#include "calc/run/solve_run.h"
+
+#include <map>
+
+#include "calc/read/message_text.h"
+#include "calc/run/sweep_plan.h"
+
+namespace kalidrox {
+namespace {
+
+const char* const kOption = "--solve";
+
+SweepRow RunAt(const CalcInput& input, int field, double value) {
+  return RowOfRun(WithEntry(input, field, EntryTextFor(value), kOption), field);
+}
+
+// The other entries with the solved one at its lower bound, converted.
+DataSet OtherEntries(const CalcInput& input, int field) {
+  return PrepareCalculation(
+             WithEntry(input, field, EntryTextFor(input.data.Field(field).lower), kOption))
+      .data;
+}
+
+}  // namespace
+
+SolveStatus StatusOf(const SolveRun& run) {
+  if (!run.failures.empty()) return SolveStatus::Failed;
+  if (!run.crossings.empty()) return SolveStatus::Solved;
+  return *run.search.atLower.quantity < run.request.limit ? SolveStatus::NotReached
+                                                          : SolveStatus::Exceeded;
+}
+
+std::string StatusName(const SolveRun& run) {
+  switch (StatusOf(run)) {
+    case SolveStatus::Solved:
+      return "solved";
+    case SolveStatus::NotReached:
+      return "not reached";
+    case SolveStatus::Exceeded:
+      return "exceeded";
+    case SolveStatus::Failed:
+      break;
+  }
+  return StatusName(run.failures.front().status);
+}
+
+int ExitStatusOf(const SolveRun& run) {
+  switch (StatusOf(run)) {
+    case SolveStatus::Solved:
+      return 0;
+    case SolveStatus::NotReached:
+    case SolveStatus::Exceeded:
+      return 1;
+    case SolveStatus::Failed:
+      break;
+  }
+  return ExitStatusOf(run.failures.front().status);
+}
+
+double QuantityOf(const SweepRow& row, LimitQuantity quantity) {
+  switch (quantity) {
+    case LimitQuantity::Max:
+      return row.maxTemperature;
+    case LimitQuantity::Contact:
+      return row.contactTemperature;
+    case LimitQuantity::Centre:
+      return row.centreTemperature;
+  }
+  return row.maxTemperature;
+}
+
+InputProblems SolveInputProblems(const CalcInput& input, const SolveRequest& request) {
+  SweepPlan atLower;
+  atLower.field = request.field;
+  atLower.from = atLower.to = input.data.Field(request.field).lower;
+  atLower.count = 1;
+  InputProblems problems = FixedInputProblems(input, atLower);
+  if (!problems.empty()) return problems;
+  const EntryRange range = RangeWithOthersKept(OtherEntries(input, request.field), request.field);
+  if (range.lower > range.upper) {
+    const std::string symbol(input.data.Field(request.field).symbol);
+    problems.push_back({InputProblem::Kind::BadSolve, request.field,
+                        "--solve " + symbol + ": no value of " + symbol +
+                            " keeps h1 <= h2 <= h3 with the other dimensions as given"});
+  }
+  return problems;
+}
+
+SolveRun RunSolve(const CalcInput& input, const SolveRequest& request) {
+  SolveRun run;
+  run.request = request;
+  run.contact = input.data.contact;
+  run.range = RangeWithOthersKept(OtherEntries(input, request.field), request.field);
+  std::map<double, SweepRow> rows;  // every run of the search, by the value the entry took
+  const LimitProbeFunction probe = [&](double value) {
+    SweepRow row = RunAt(input, request.field, value);
+    LimitProbe result{row.value, std::nullopt};
+    if (row.status == CalcStatus::Computed) result.quantity = QuantityOf(row, request.quantity);
+    rows.insert_or_assign(row.value, std::move(row));
+    return result;
+  };
+  run.search = SearchLimit(probe, run.range.lower, run.range.upper, request.limit);
+  for (const LimitProbe& crossing : run.search.crossings) {
+    run.crossings.push_back(rows.at(crossing.value));
+  }
+  for (const FailedStretch& stretch : run.search.failed) {
+    run.failures.push_back(rows.at(stretch.from));
+  }
+  return run;
+}
+
+}  // namespace kalidrox
