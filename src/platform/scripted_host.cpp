@@ -92,6 +92,12 @@ void ScriptedHost::PutFile(std::string name, std::string contents,
   files_[std::move(name)] = ScriptedFile{std::make_shared<const std::string>(std::move(contents)), failAfterBytes};
 }
 
+bool ScriptedHost::Print(const ScreenBuffer& screen) {
+  if (printerFails_) return false;
+  printed_.push_back(screen);
+  return true;
+}
+
 std::unique_ptr<ReadableFile> ScriptedHost::OpenForReading(std::string_view name) {
   const auto file = files_.find(name);
   if (file == files_.end()) return nullptr;

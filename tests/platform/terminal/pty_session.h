@@ -23,6 +23,8 @@ class PtySession {
     std::string terminalType = "xterm-256color";
     int rows = 25;
     int columns = 80;
+    // A limit in bytes on the files the program writes, -1 for none.
+    long long fileSizeLimit = -1;
   };
   explicit PtySession(const Options& options);
   // Kills the program if it still runs.
