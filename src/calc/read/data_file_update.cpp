@@ -44,9 +44,13 @@ class Updater {
       return std::string(line);
     }
     const TextSpan span = SpanOfText(code, equals);
-    if (line.substr(span.begin, span.end - span.begin) == text) return std::string(line);
+    const std::string_view old = line.substr(span.begin, span.end - span.begin);
+    // The switch is read in either case, and so stays as it is spelt.
+    if (symbol == kContactSymbol ? EqualIgnoringCase(old, text) : old == text) {
+      return std::string(line);
+    }
     std::string updated(line.substr(0, span.begin));
-    if (span.begin == equals + 1 && !text.empty()) updated += ' ';
+    if (span.begin == span.end && span.begin == equals + 1 && !text.empty()) updated += ' ';
     updated += text;
     updated += line.substr(span.end);
     return updated;
