@@ -93,7 +93,10 @@ void ScriptedHost::PutFile(std::string name, std::string contents,
 }
 
 bool ScriptedHost::Print(const ScreenBuffer& screen) {
-  if (printerFails_) return false;
+  if (copiesTaken_) {
+    if (*copiesTaken_ == 0) return false;
+    --*copiesTaken_;
+  }
   printed_.push_back(screen);
   return true;
 }

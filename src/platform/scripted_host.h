@@ -79,11 +79,11 @@ class ScriptedHost : public Host {
 
   CalendarDate Today() override { return today_; }
 
-  // Records the copy, or fails once FailPrinting was called.
+  // Records the copy, or fails once the printer takes no more.
   bool Print(const ScreenBuffer& screen) override;
   const std::vector<ScreenBuffer>& Printed() const { return printed_; }
-  // The printer takes nothing from now on.
-  void FailPrinting() { printerFails_ = true; }
+  // The printer takes this many more copies, then none.
+  void FailPrinting(std::size_t copiesBefore = 0) { copiesTaken_ = copiesBefore; }
 
   // A file the program may open (wherever the real host would look for
   // it), with the given contents. With
@@ -118,7 +118,7 @@ class ScriptedHost : public Host {
   std::vector<long long> bells_;
   std::vector<CursorShape> shapes_;
   std::vector<ScreenBuffer> printed_;
-  bool printerFails_ = false;
+  std::optional<std::size_t> copiesTaken_;  // none: every copy is taken
   std::map<std::string, ScriptedFile, std::less<>> files_;
   int fileOpenings_ = 0;
   std::shared_ptr<int> openFiles_ = std::make_shared<int>(0);

@@ -1,0 +1,165 @@
+// The real program with the files it reads and writes: its data file, a
+// printer file that takes nothing, and the material table where it is
+// installed. Every key is compared with the headless model.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/terminal/program_in_terminal.h"
+#include "support/child_process.h"
+#include "support/keystrokes.h"
+#include "support/screen_rows.h"
+
+namespace kalidrox::testing_terminal {
+namespace {
+
+using support::Entry;
+using support::Join;
+using support::Strokes;
+using support::Typed;
+using support::WorkedExample;
+using support::kUp;
+using ::testing::HasSubstr;
+
+std::string Golden(const std::string& name) {
+  std::ifstream file(std::string(KALIDROX_SHELL_GOLDEN) + "/" + name, std::ios::binary);
+  std::stringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+Strokes ToTheResults() { return Join({{Typed('P')}, WorkedExample(), {Typed('K'), Typed('L')}}); }
+
+// Up five times from dA, round past the contact switch, eE, F and h3: I.
+const Strokes kToCurrent = {kUp, kUp, kUp, kUp, kUp};
+
+using FilesJourney = ProgramInTerminal;
+
+// The worked example's file on the form, the current changed, kept in the
+// file with its comments, computed as kalidrox-calc computes the file;
+// the next data set starts from the file again.
+TEST_F(FilesJourney, TheDataFileFillsTheFormAndKeepsWhatPassedTheCheck) {
+  ProgramSetting setting;
+  setting.dataFile = "chamber.dat";
+  setting.dataFileContent = Golden("chamber.dat");
+  Start(setting);
+  Type({Typed('P')});
+  EXPECT_THAT(Shown().RowText(19), HasSubstr("I =2000 "));
+  Type(Join({kToCurrent, Entry("2500"), {Typed('K')}}));
+  EXPECT_EQ(Shown().RowText(25), support::kFormMenu);
+  EXPECT_EQ(Directory().Read("chamber.dat"), Golden("chamber_kept.dat"));
+
+  Type({Typed('L')});
+  support::ChildOptions calc;
+  calc.arguments = {KALIDROX_CALC_PROGRAM, Directory().PathOf("chamber.dat")};
+  const support::ChildRun computed = support::RunChild(calc);
+  EXPECT_THAT(computed.out, HasSubstr("Contact temperature:   372.11 [K]"));
+  EXPECT_EQ(Cells(20, 60, 70), " 372.11 [K]");
+  EXPECT_THAT(computed.out, HasSubstr("│  0.27  │ 353.483 │"));
+  EXPECT_EQ(Cells(17, 60, 79), "│  0.27  │ 353.483 │");
+
+  Type({Typed('K'), Typed('T'), Typed('P')});
+  EXPECT_THAT(Shown().RowText(19), HasSubstr("I =2500 "));
+}
+
+TEST_F(FilesJourney, AMissingDataFileIsMadeAtTheFirstPassedCheck) {
+  ProgramSetting setting;
+  setting.dataFile = "new.dat";
+  Start(setting);
+  Type({Typed('P')});
+  EXPECT_FALSE(std::filesystem::exists(Directory().PathOf("new.dat")));
+  Type(Join({WorkedExample(), {Typed('K')}}));
+  EXPECT_THAT(Directory().Read("new.dat"), HasSubstr("\nI = 2000\nh3 = 0.3\n"));
+}
+
+// A data file in a directory that is not there: said, and the program goes
+// on with the data set.
+TEST_F(FilesJourney, ADataFileThatCannotBeWrittenIsSaid) {
+  ProgramSetting setting;
+  setting.dataFile = "gone/new.dat";
+  Start(setting);
+  bool sawMessage = false;
+  Watch([&] { sawMessage |= Cells(25, 2, 27) == " Błąd zapisu pliku danych "; });
+  Type(Join({{Typed('P')}, WorkedExample(), {Typed('K')}}));
+  EXPECT_TRUE(sawMessage);
+  EXPECT_EQ(Shown().RowText(25), support::kFormMenu);
+}
+
+struct PrinterCase {
+  const char* name;
+  void (*prepare)(const support::TemporaryDirectory&);
+};
+
+void PrintTo(const PrinterCase& printer, std::ostream* out) { *out << printer.name; }
+
+class PrinterTakesNothing : public ProgramInTerminal,
+                            public testing::WithParamInterface<PrinterCase> {};
+
+// P under the results: the message with its bell, the menu again; a
+// SIGPIPE (a printer pipe whose reader left) does not end the program.
+TEST_P(PrinterTakesNothing, APrintIsSaidToHaveFailedAndTheProgramGoesOn) {
+  GetParam().prepare(Directory());
+  ProgramSetting setting;
+  setting.printedCopies = 0;
+  Start(setting);
+  Type(ToTheResults());
+  bool sawMessage = false;
+  Watch([&] { sawMessage |= Cells(25, 2, 27) == " Błąd zapisu KALIDROX.PRN "; });
+  Type({Typed('P')});
+  EXPECT_TRUE(sawMessage);
+  EXPECT_EQ(Shown().RowText(25), support::kResultsMenu);
+  Session().Signal(SIGPIPE);
+  Type({Typed('D')});
+  EXPECT_EQ(Shown().RowText(1), support::kFormTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printer, PrinterTakesNothing,
+    testing::Values(
+        PrinterCase{"Directory",
+                    [](const support::TemporaryDirectory& d) { d.MakeDirectory("KALIDROX.PRN"); }},
+        PrinterCase{"FullDevice",
+                    [](const support::TemporaryDirectory& d) {
+                      ASSERT_EQ(symlink("/dev/full", d.PathOf("KALIDROX.PRN").c_str()), 0);
+                    }},
+        // Its reader has left: a pipe nobody reads.
+        PrinterCase{"FifoWithoutReader",
+                    [](const support::TemporaryDirectory& d) {
+                      const std::string path = d.PathOf("KALIDROX.PRN");
+                      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                      close(open(path.c_str(), O_RDONLY | O_NONBLOCK));
+                    }}),
+    [](const testing::TestParamInfo<PrinterCase>& info) { return std::string(info.param.name); });
+
+// `prlimit --fsize`: the first copy fits, the second does not; the program
+// lives on.
+TEST_F(FilesJourney, AFileSizeLimitIsAFailedPrint) {
+  const std::size_t copy = RunModel(Join({ToTheResults(), {Typed('P')}}), false).printed.size();
+  ProgramSetting setting;
+  setting.printedCopies = 1;
+  PtySession::Options options;
+  options.fileSizeLimit = static_cast<long long>(copy + copy / 2);
+  Start(setting, options);
+  Type(Join({ToTheResults(), {Typed('P')}}));
+  EXPECT_EQ(Printed().size(), copy);
+  bool sawMessage = false;
+  Watch([&] { sawMessage |= Cells(25, 2, 27) == " Błąd zapisu KALIDROX.PRN "; });
+  Type({Typed('P')});
+  EXPECT_TRUE(sawMessage);
+  Type({Typed('K'), Typed('T')});
+  EXPECT_EQ(Shown().RowText(1), support::kTitleTop);
+}
+
+}  // namespace
+}  // namespace kalidrox::testing_terminal
