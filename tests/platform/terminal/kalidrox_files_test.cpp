@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/terminal/program_in_terminal.h"
+#include "platform/utf8.h"
 #include "support/child_process.h"
 #include "support/keystrokes.h"
 #include "support/screen_rows.h"
@@ -160,6 +161,79 @@ TEST_F(FilesJourney, AFileSizeLimitIsAFailedPrint) {
   Type({Typed('K'), Typed('T')});
   EXPECT_EQ(Shown().RowText(1), support::kTitleTop);
 }
+
+// A table of one material, named after where it lies.
+std::string TableAt(const std::string& where) {
+  std::string table;
+  for (int heading = 1; heading <= 5; ++heading) table += "heading\n";
+  std::string line = "| " + where;
+  line.resize(80, ' ');
+  return table + line + "\n";
+}
+
+struct TableCase {
+  const char* name;
+  bool inWorkingDirectory;
+  bool inDataHome;
+  bool installed;
+  const char* shown;  // the table's line, or the message when there is none
+};
+
+void PrintTo(const TableCase& table, std::ostream* out) { *out << table.name; }
+
+class MaterialTableSearch : public testing::TestWithParam<TableCase> {};
+
+// The program as installed (a staged tree: bin/kalidrox, share/kalidrox),
+// started elsewhere with a data file that lacks rA: K offers the table.
+TEST_P(MaterialTableSearch, TheCurrentDirectoryThenTheDataHomeThenTheInstalledCopy) {
+  const TableCase& table = GetParam();
+  support::TemporaryDirectory stage;
+  stage.MakeDirectory("bin");
+  const std::string program = stage.PathOf("bin/kalidrox");
+  std::filesystem::copy_file(KALIDROX_PROGRAM, program);
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  std::string data = Golden("chamber.dat");
+  data.replace(data.find("rA = 1.75e-8"), 12, "rA =");
+  stage.Write("work/data.dat", data);
+  stage.MakeDirectory("home");
+  if (table.inWorkingDirectory) stage.Write("work/KALIDROX.TAB", TableAt("working directory"));
+  if (table.inDataHome) stage.Write("home/.local/share/kalidrox/KALIDROX.TAB", TableAt("data home"));
+  if (table.installed) stage.Write("share/kalidrox/KALIDROX.TAB", TableAt("installed"));
+
+  PtySession::Options options;
+  options.arguments = {program, "data.dat"};
+  options.workingDirectory = stage.PathOf("work");
+  options.environment = {"HOME=" + stage.PathOf("home")};
+  options.unsetNames = {"XDG_DATA_HOME"};
+  PtySession session(options);
+  const auto shows = [&](int row, int left, const std::string& text) {
+    return session.WaitUntil([&] {
+      std::string cells;
+      for (int column = left; column < left + static_cast<int>(text.size()) && column <= 80;
+           ++column) {
+        AppendUtf8(cells, session.Shown().At(column, row).glyph);
+      }
+      return cells.starts_with(text);
+    });
+  };
+  ASSERT_TRUE(shows(22, 13, "Cd.- klawisz: ")) << session.Shown().Text();
+  session.Send("P");
+  ASSERT_TRUE(shows(13, 23, "1.75e-8")) << "rB: " << session.Shown().Text();
+  session.Send("K");
+  ASSERT_TRUE(shows(25, 2, " Tablica danych ?")) << session.Shown().Text();
+  session.Send("T");
+  const std::string shown = table.shown;
+  EXPECT_TRUE(shown.starts_with("|") ? shows(6, 1, shown) : shows(25, 2, shown))
+      << session.Shown().Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, MaterialTableSearch,
+    testing::Values(TableCase{"AllThree", true, true, true, "| working directory"},
+                    TableCase{"DataHomeAndInstalled", false, true, true, "| data home"},
+                    TableCase{"InstalledOnly", false, false, true, "| installed"},
+                    TableCase{"None", false, false, false, " Brak pliku KALIDROX.TAB "}),
+    [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kalidrox::testing_terminal
