@@ -2,7 +2,8 @@
 // emulator shows its title screen whole, with the cursor hidden: what a
 // user waits for after typing the command. The goal is 10 ms, and at most
 // 1.2 times what printf takes to write the same bytes into the same kind of
-// terminal (scripts/bench-calc.sh sets the two side by side).
+// terminal (scripts/bench-calc.sh sets the two side by side); started with
+// a data file, which it reads first, at most 1.1 times the start without.
 
 #include <benchmark/benchmark.h>
 
@@ -10,11 +11,13 @@
 #include <optional>
 
 #include "bench/support/paired_times.h"
+#include "calc/worked_example.h"
 #include "bench/support/program_timing.h"
 #include "platform/scripted_host.h"
 #include "platform/terminal/pty_session.h"
 #include "platform/terminal/shown_model.h"
 #include "shell/main_cycle.h"
+#include "support/temporary_directory.h"
 
 namespace kalidrox {
 namespace {
@@ -71,6 +74,32 @@ void BM_TitleScreenBesidePrintf(benchmark::State& state) {
   times.Report(state);
 }
 BENCHMARK(BM_TitleScreenBesidePrintf)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+
+// KALIDROX started with the worked example's data file, and without one, in
+// turn: the same title screen.
+void BM_TitleScreenWithDataFileBesideWithout(benchmark::State& state) {
+  const ShownScreen model = FirstFrame();
+  const support::TemporaryDirectory directory;
+  directory.Write("chamber.dat", testing::kWorkedExample);
+  const std::string path = bench::ProgramPath("KALIDROX_PROGRAM", KALIDROX_PROGRAM);
+  const std::vector<std::string> withFile = {path, directory.PathOf("chamber.dat")};
+  const std::vector<std::string> without = {path};
+  bench::PairedTimes times([&] { return TimeToPicture(withFile, model); },
+                           [&] { return TimeToPicture(without, model); });
+  for (auto _ : state) {
+    const std::optional<double> seconds = times.TakeTurn();
+    if (!seconds) {
+      state.SkipWithError("the title screen did not appear");
+      break;
+    }
+    state.SetIterationTime(*seconds);
+  }
+  times.Report(state);
+}
+BENCHMARK(BM_TitleScreenWithDataFileBesideWithout)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
