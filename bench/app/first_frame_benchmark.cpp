@@ -53,6 +53,19 @@ std::optional<double> TimeToPicture(const std::vector<std::string>& arguments,
   return elapsed.count();
 }
 
+// The program and its reference in turn, each iteration timed by the program.
+void TimeInTurns(benchmark::State& state, bench::PairedTimes& times) {
+  for (auto _ : state) {
+    const std::optional<double> seconds = times.TakeTurn();
+    if (!seconds) {
+      state.SkipWithError("the title screen did not appear");
+      break;
+    }
+    state.SetIterationTime(*seconds);
+  }
+  times.Report(state);
+}
+
 // KALIDROX to its title screen, and printf writing the bytes of that screen
 // (as the program writes them into a terminal) doing nothing else, in turn.
 void BM_TitleScreenBesidePrintf(benchmark::State& state) {
@@ -63,15 +76,7 @@ void BM_TitleScreenBesidePrintf(benchmark::State& state) {
                                               bench::TerminalOutput(program)};
   bench::PairedTimes times([&] { return TimeToPicture(program, model); },
                            [&] { return TimeToPicture(reference, model); });
-  for (auto _ : state) {
-    const std::optional<double> seconds = times.TakeTurn();
-    if (!seconds) {
-      state.SkipWithError("the title screen did not appear");
-      break;
-    }
-    state.SetIterationTime(*seconds);
-  }
-  times.Report(state);
+  TimeInTurns(state, times);
 }
 BENCHMARK(BM_TitleScreenBesidePrintf)
     ->UseManualTime()
@@ -89,15 +94,7 @@ void BM_TitleScreenWithDataFileBesideWithout(benchmark::State& state) {
   const std::vector<std::string> without = {path};
   bench::PairedTimes times([&] { return TimeToPicture(withFile, model); },
                            [&] { return TimeToPicture(without, model); });
-  for (auto _ : state) {
-    const std::optional<double> seconds = times.TakeTurn();
-    if (!seconds) {
-      state.SkipWithError("the title screen did not appear");
-      break;
-    }
-    state.SetIterationTime(*seconds);
-  }
-  times.Report(state);
+  TimeInTurns(state, times);
 }
 BENCHMARK(BM_TitleScreenWithDataFileBesideWithout)
     ->UseManualTime()

@@ -1,10 +1,9 @@
 // The kalidrox program's command line, settled before the terminal is
 // touched: on a terminal, all it shows is what it writes.
 
-#include <sys/stat.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -84,8 +83,9 @@ TEST(KalidroxProgram, AWrongCommandLineGivesTheUsageAndStatus2) {
     const support::ChildRun run = RunKalidrox(wrong.arguments);
     EXPECT_EQ(run.exitCode, 2) << wrong.problem;
     EXPECT_EQ(run.out, "") << wrong.problem;
-    EXPECT_EQ(run.err, wrong.problem + "Usage: kalidrox [FILE]\n"
-                                       "Try 'kalidrox --help' for more information.\n");
+    EXPECT_EQ(run.err, wrong.problem +
+                           "Usage: kalidrox [FILE]\n"
+                           "Try 'kalidrox --help' for more information.\n");
   }
 }
 

@@ -3,19 +3,18 @@
 
 #include "shell/data_file.h"
 
-#include <sys/resource.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <csignal>
-#include <fstream>
 #include <sstream>
 
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
 #include "shell/main_cycle.h"
 #include "support/child_process.h"
+#include "support/data_file_golden.h"
 #include "support/keystrokes.h"
 #include "support/screen_picture.h"
 #include "support/screen_rows.h"
@@ -24,24 +23,15 @@
 namespace kalidrox {
 namespace {
 
+using support::DataFileGolden;
 using support::Entry;
 using support::Join;
 using support::Strokes;
 using support::Typed;
-using support::kUp;
+using support::UpToTheCurrent;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
-
-std::string Golden(const std::string& name) {
-  std::ifstream file(std::string(KALIDROX_SHELL_GOLDEN) + "/" + name, std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
-
-// Up five times from dA, round past the contact switch, eE, F and h3: I.
-const Strokes kToCurrent = {kUp, kUp, kUp, kUp, kUp};
 
 // The program on the keys with the data file; the host as it was left
 // when the keys ran out.
@@ -82,7 +72,7 @@ class DataFileTest : public testing::Test {
 // The file's entries stand on the form as typed ones do, cell for cell and
 // in the same colours.
 TEST_F(DataFileTest, TheFormShowsTheFileAsIfTypedIn) {
-  directory_.Write("chamber.dat", Golden("chamber.dat"));
+  directory_.Write("chamber.dat", DataFileGolden("chamber.dat"));
   DataFile file = Open("chamber.dat");
   const KeyedRun fromFile({Typed('P')}, &file);
   const KeyedRun typed(Join({{Typed('P')}, support::WorkedExample()}), nullptr);
@@ -96,10 +86,11 @@ TEST_F(DataFileTest, TheFormShowsTheFileAsIfTypedIn) {
 // changed and the missing contact switch added; L then shows what
 // kalidrox-calc computes from the file.
 TEST_F(DataFileTest, APassedCheckKeepsTheDataSetAndKalidroxCalcAgrees) {
-  directory_.Write("chamber.dat", Golden("chamber.dat"));
+  directory_.Write("chamber.dat", DataFileGolden("chamber.dat"));
   DataFile file = Open("chamber.dat");
-  const KeyedRun run(Join({{Typed('P')}, kToCurrent, Entry("2500"), {Typed('K'), Typed('L')}}), &file);
-  EXPECT_EQ(directory_.Read("chamber.dat"), Golden("chamber_kept.dat"));
+  const KeyedRun run(
+      Join({{Typed('P')}, UpToTheCurrent(), Entry("2500"), {Typed('K'), Typed('L')}}), &file);
+  EXPECT_EQ(directory_.Read("chamber.dat"), DataFileGolden("chamber_kept.dat"));
   EXPECT_EQ(run.Row(1), support::kResultsTop);
   EXPECT_EQ(run.host.Bells().size(), 3u) << "the end of the computation only";
 
@@ -126,8 +117,8 @@ TEST_F(DataFileTest, APassedCheckKeepsTheDataSetAndKalidroxCalcAgrees) {
 TEST_F(DataFileTest, AMissingFileIsAnEmptyFormMadeAtTheFirstPassedCheck) {
   DataFile file = Open("new.dat");
   const KeyedRun empty({Typed('P')}, &file);
-  EXPECT_EQ(empty.Row(2), support::CellText(KeyedRun({Typed('P')}, nullptr).host.LastShown().screen,
-                                            1, 80, 2));
+  EXPECT_EQ(empty.Row(2),
+            support::CellText(KeyedRun({Typed('P')}, nullptr).host.LastShown().screen, 1, 80, 2));
   EXPECT_EQ(directory_.Read("new.dat"), "") << "nothing written before the check";
   const KeyedRun typed(Join({{Typed('P')}, support::WorkedExample(), {Typed('K')}}), &file);
   EXPECT_EQ(typed.Row(25), support::kFormMenu);
@@ -142,7 +133,7 @@ TEST_F(DataFileTest, AMissingFileIsAnEmptyFormMadeAtTheFirstPassedCheck) {
 // 1500 ms, the file as it was, and the program goes on to the work menu
 // with the data set on the form.
 TEST_F(DataFileTest, AFailedWriteIsSaidAndLeavesTheFileAsItWas) {
-  const Strokes keys = Join({{Typed('P')}, kToCurrent, Entry("2500"), {Typed('K')}});
+  const Strokes keys = Join({{Typed('P')}, UpToTheCurrent(), Entry("2500"), {Typed('K')}});
   {
     SCOPED_TRACE("a directory that is not there");
     DataFile file = Open("gone/chamber.dat");
@@ -153,7 +144,7 @@ TEST_F(DataFileTest, AFailedWriteIsSaidAndLeavesTheFileAsItWas) {
   }
   {
     SCOPED_TRACE("over the file-size limit");
-    directory_.Write("chamber.dat", Golden("chamber.dat"));
+    directory_.Write("chamber.dat", DataFileGolden("chamber.dat"));
     DataFile file = Open("chamber.dat");
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -166,7 +157,7 @@ TEST_F(DataFileTest, AFailedWriteIsSaidAndLeavesTheFileAsItWas) {
     EXPECT_THAT(run.LongMessages(), ElementsAre(" Błąd zapisu pliku danych "));
     EXPECT_EQ(run.Row(25), support::kFormMenu);
     EXPECT_THAT(run.Row(19), HasSubstr("I =2500"));
-    EXPECT_EQ(directory_.Read("chamber.dat"), Golden("chamber.dat"));
+    EXPECT_EQ(directory_.Read("chamber.dat"), DataFileGolden("chamber.dat"));
     EXPECT_EQ(directory_.Contents().size(), 1u) << "no temporary file left";
   }
 }
@@ -174,11 +165,12 @@ TEST_F(DataFileTest, AFailedWriteIsSaidAndLeavesTheFileAsItWas) {
 // T at " Powrót na start ?" and P: the data set starts again from what
 // the file holds then, which may have changed since the start.
 TEST_F(DataFileTest, EachNewDataSetStartsFromWhatTheFileHoldsThen) {
-  directory_.Write("chamber.dat", Golden("chamber.dat"));
+  directory_.Write("chamber.dat", DataFileGolden("chamber.dat"));
   DataFile file = Open("chamber.dat");
   const Strokes again = {Typed('K'), Typed('T'), Typed('P')};
   {
-    const KeyedRun run(Join({{Typed('P')}, kToCurrent, Entry("2500"), {Typed('K')}, again}), &file);
+    const KeyedRun run(Join({{Typed('P')}, UpToTheCurrent(), Entry("2500"), {Typed('K')}, again}),
+                       &file);
     EXPECT_THAT(run.Row(19), HasSubstr("I =2500"));
     EXPECT_EQ(run.Row(25), support::kFormStatusBar);
   }

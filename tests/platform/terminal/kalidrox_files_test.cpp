@@ -3,47 +3,37 @@
 // installed. Every key is compared with the headless model.
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/terminal/program_in_terminal.h"
 #include "platform/utf8.h"
 #include "support/child_process.h"
+#include "support/data_file_golden.h"
 #include "support/keystrokes.h"
 #include "support/screen_rows.h"
 
 namespace kalidrox::testing_terminal {
 namespace {
 
+using support::DataFileGolden;
 using support::Entry;
 using support::Join;
 using support::Strokes;
 using support::Typed;
+using support::UpToTheCurrent;
 using support::WorkedExample;
-using support::kUp;
 using ::testing::HasSubstr;
 
-std::string Golden(const std::string& name) {
-  std::ifstream file(std::string(KALIDROX_SHELL_GOLDEN) + "/" + name, std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
-
 Strokes ToTheResults() { return Join({{Typed('P')}, WorkedExample(), {Typed('K'), Typed('L')}}); }
-
-// Up five times from dA, round past the contact switch, eE, F and h3: I.
-const Strokes kToCurrent = {kUp, kUp, kUp, kUp, kUp};
 
 using FilesJourney = ProgramInTerminal;
 
@@ -53,13 +43,13 @@ using FilesJourney = ProgramInTerminal;
 TEST_F(FilesJourney, TheDataFileFillsTheFormAndKeepsWhatPassedTheCheck) {
   ProgramSetting setting;
   setting.dataFile = "chamber.dat";
-  setting.dataFileContent = Golden("chamber.dat");
+  setting.dataFileContent = DataFileGolden("chamber.dat");
   Start(setting);
   Type({Typed('P')});
   EXPECT_THAT(Shown().RowText(19), HasSubstr("I =2000 "));
-  Type(Join({kToCurrent, Entry("2500"), {Typed('K')}}));
+  Type(Join({UpToTheCurrent(), Entry("2500"), {Typed('K')}}));
   EXPECT_EQ(Shown().RowText(25), support::kFormMenu);
-  EXPECT_EQ(Directory().Read("chamber.dat"), Golden("chamber_kept.dat"));
+  EXPECT_EQ(Directory().Read("chamber.dat"), DataFileGolden("chamber_kept.dat"));
 
   Type({Typed('L')});
   support::ChildOptions calc;
@@ -127,20 +117,22 @@ TEST_P(PrinterTakesNothing, APrintIsSaidToHaveFailedAndTheProgramGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Printer, PrinterTakesNothing,
-    testing::Values(
-        PrinterCase{"Directory",
-                    [](const support::TemporaryDirectory& d) { d.MakeDirectory("KALIDROX.PRN"); }},
-        PrinterCase{"FullDevice",
-                    [](const support::TemporaryDirectory& d) {
-                      ASSERT_EQ(symlink("/dev/full", d.PathOf("KALIDROX.PRN").c_str()), 0);
-                    }},
-        // Its reader has left: a pipe nobody reads.
-        PrinterCase{"FifoWithoutReader",
-                    [](const support::TemporaryDirectory& d) {
-                      const std::string path = d.PathOf("KALIDROX.PRN");
-                      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-                      close(open(path.c_str(), O_RDONLY | O_NONBLOCK));
-                    }}),
+    testing::Values(PrinterCase{"Directory",
+                                [](const support::TemporaryDirectory& d) {
+                                  d.MakeDirectory("KALIDROX.PRN");
+                                }},
+                    PrinterCase{"FullDevice",
+                                [](const support::TemporaryDirectory& d) {
+                                  ASSERT_EQ(symlink("/dev/full", d.PathOf("KALIDROX.PRN").c_str()),
+                                            0);
+                                }},
+                    // Its reader has left: a pipe nobody reads.
+                    PrinterCase{"FifoWithoutReader",
+                                [](const support::TemporaryDirectory& d) {
+                                  const std::string path = d.PathOf("KALIDROX.PRN");
+                                  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                                  close(open(path.c_str(), O_RDONLY | O_NONBLOCK));
+                                }}),
     [](const testing::TestParamInfo<PrinterCase>& info) { return std::string(info.param.name); });
 
 // `prlimit --fsize`: the first copy fits, the second does not; the program
@@ -192,12 +184,13 @@ TEST_P(MaterialTableSearch, TheCurrentDirectoryThenTheDataHomeThenTheInstalledCo
   const std::string program = stage.PathOf("bin/kalidrox");
   std::filesystem::copy_file(KALIDROX_PROGRAM, program);
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-  std::string data = Golden("chamber.dat");
+  std::string data = DataFileGolden("chamber.dat");
   data.replace(data.find("rA = 1.75e-8"), 12, "rA =");
   stage.Write("work/data.dat", data);
   stage.MakeDirectory("home");
   if (table.inWorkingDirectory) stage.Write("work/KALIDROX.TAB", TableAt("working directory"));
-  if (table.inDataHome) stage.Write("home/.local/share/kalidrox/KALIDROX.TAB", TableAt("data home"));
+  if (table.inDataHome)
+    stage.Write("home/.local/share/kalidrox/KALIDROX.TAB", TableAt("data home"));
   if (table.installed) stage.Write("share/kalidrox/KALIDROX.TAB", TableAt("installed"));
 
   PtySession::Options options;
