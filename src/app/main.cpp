@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <string_view>
@@ -12,12 +13,15 @@
 
 namespace {
 
-void WriteAll(int fd, std::string_view text) {
+// False when not all of it could be written.
+bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     const ssize_t count = write(fd, text.data(), text.size());
-    if (count <= 0) return;
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
     text.remove_prefix(static_cast<std::size_t>(count));
   }
+  return true;
 }
 
 }  // namespace
@@ -30,12 +34,11 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const kalidrox::ProgramArguments read = kalidrox::ReadProgramArguments(arguments);
   switch (read.action) {
+    // What could not be printed is a failure, as in kalidrox-calc.
     case kalidrox::ProgramArguments::Action::Help:
-      WriteAll(STDOUT_FILENO, kalidrox::HelpText());
-      return 0;
+      return WriteAll(STDOUT_FILENO, kalidrox::HelpText()) ? 0 : 2;
     case kalidrox::ProgramArguments::Action::Version:
-      WriteAll(STDOUT_FILENO, kalidrox::VersionText());
-      return 0;
+      return WriteAll(STDOUT_FILENO, kalidrox::VersionText()) ? 0 : 2;
     case kalidrox::ProgramArguments::Action::Refuse:
       WriteAll(STDERR_FILENO, kalidrox::UsageText(read.problem));
       return 2;

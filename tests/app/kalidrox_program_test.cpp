@@ -61,6 +61,14 @@ TEST(KalidroxProgram, HelpAndVersionGoToStandardOutput) {
   }
 }
 
+TEST(KalidroxProgram, HelpThatCannotBeWrittenIsAFailure) {
+  support::ChildOptions options;
+  options.arguments = {KALIDROX_PROGRAM, "--help"};
+  options.output = support::OutputTo::File;
+  options.outputFile = "/dev/full";
+  EXPECT_EQ(support::RunChild(options).exitCode, 2);
+}
+
 TEST(KalidroxProgram, HelpOnATerminalLeavesItAlone) {
   support::TemporaryDirectory directory;
   const support::ChildRun help = RunKalidroxOnTerminal({"--help"}, directory.Path());
@@ -110,6 +118,7 @@ TEST(KalidroxProgram, ARefusedDataFileEndsBeforeTheTerminalIsTouched) {
       {"twice.dat", "twice.dat, line 2: I is given again (first on twice.dat, line 1)"},
       {"folder.dat", "the data file folder.dat is not a regular file"},
       {"fifo.dat", "the data file fifo.dat is not a regular file"},
+      {"/dev/full", "the data file /dev/full is not a regular file"},
       {"/proc/self/mem", "cannot read the data file /proc/self/mem"},
   };
   for (const auto& refused : cases) {

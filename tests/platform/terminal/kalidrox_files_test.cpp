@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/terminal/program_in_terminal.h"
+#include "platform/terminal/shown_model.h"
 #include "platform/utf8.h"
 #include "support/child_process.h"
 #include "support/data_file_golden.h"
@@ -46,7 +47,8 @@ TEST_F(FilesJourney, TheDataFileFillsTheFormAndKeepsWhatPassedTheCheck) {
   setting.dataFileContent = DataFileGolden("chamber.dat");
   Start(setting);
   Type({Typed('P')});
-  EXPECT_THAT(Shown().RowText(19), HasSubstr("I =2000 "));
+  const ModelState typed = RunModel(Join({{Typed('P')}, WorkedExample()}), false);
+  EXPECT_EQ(PictureDifference(Shown(), typed.screen), "") << "the form as if typed";
   Type(Join({UpToTheCurrent(), Entry("2500"), {Typed('K')}}));
   EXPECT_EQ(Shown().RowText(25), support::kFormMenu);
   EXPECT_EQ(Directory().Read("chamber.dat"), DataFileGolden("chamber_kept.dat"));
