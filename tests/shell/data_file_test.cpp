@@ -162,6 +162,22 @@ TEST_F(DataFileTest, AFailedWriteIsSaidAndLeavesTheFileAsItWas) {
   }
 }
 
+// An entry out of range stands on the form as typed; the check refuses it
+// and nothing is written.
+TEST_F(DataFileTest, AnEntryOutOfRangeIsKeptForTheCheckToRefuse) {
+  std::string data = DataFileGolden("chamber.dat");
+  data.replace(data.find("I  = 2000"), 9, "I  = 99999");
+  directory_.Write("chamber.dat", data);
+  DataFile file = Open("chamber.dat");
+  const KeyedRun shown({Typed('P')}, &file);
+  EXPECT_THAT(shown.Row(19), HasSubstr("I =99999 "));
+  const KeyedRun checked({Typed('P'), Typed('K')}, &file);
+  ASSERT_FALSE(checked.host.SeenAtDelays().empty());
+  EXPECT_EQ(support::CellText(checked.host.SeenAtDelays()[0].screen, 2, 23, 25),
+            " Dane poza zakresem ! ");
+  EXPECT_EQ(directory_.Read("chamber.dat"), data);
+}
+
 // T at " Powrót na start ?" and P: the data set starts again from what
 // the file holds then, which may have changed since the start.
 TEST_F(DataFileTest, EachNewDataSetStartsFromWhatTheFileHoldsThen) {
