@@ -94,4 +94,9 @@ echo "$(echo "$frame" | counter program_ms) $(echo "$frame" | counter reference_
   printf "KALIDROX to its title screen: %.2f ms, printf of its bytes %.2f ms: %.2fx  (goal: at most 1.2x)\n",
     $1, $2, $3
 }'
-echo "(single run and first frame: medians of runs taken in turn with their reference, and of the ratios of the pairs)"
+withfile=$(measure "$bench/app/first_frame_benchmark" 'BM_TitleScreenWithDataFileBesideWithout')
+echo "$(echo "$withfile" | counter program_ms) $(echo "$withfile" | counter reference_ms) $(echo "$withfile" | counter ratio)" | awk '{
+  printf "KALIDROX with a data file to its title screen: %.2f ms, without %.2f ms: %.2fx  (goal: at most 1.1x)\n",
+    $1, $2, $3
+}'
+echo "(single run and first frames: medians of runs taken in turn with their reference, and of the ratios of the pairs)"

@@ -2,7 +2,8 @@
 // emulator shows its title screen whole, with the cursor hidden: what a
 // user waits for after typing the command. The goal is 10 ms, and at most
 // 1.2 times what printf takes to write the same bytes into the same kind of
-// terminal (scripts/bench-calc.sh sets the two side by side).
+// terminal (scripts/bench-calc.sh sets the two side by side); started with
+// a data file, which it reads first, at most 1.1 times the start without.
 
 #include <benchmark/benchmark.h>
 
@@ -10,11 +11,13 @@
 #include <optional>
 
 #include "bench/support/paired_times.h"
+#include "calc/worked_example.h"
 #include "bench/support/program_timing.h"
 #include "platform/scripted_host.h"
 #include "platform/terminal/pty_session.h"
 #include "platform/terminal/shown_model.h"
 #include "shell/main_cycle.h"
+#include "support/temporary_directory.h"
 
 namespace kalidrox {
 namespace {
@@ -50,16 +53,8 @@ std::optional<double> TimeToPicture(const std::vector<std::string>& arguments,
   return elapsed.count();
 }
 
-// KALIDROX to its title screen, and printf writing the bytes of that screen
-// (as the program writes them into a terminal) doing nothing else, in turn.
-void BM_TitleScreenBesidePrintf(benchmark::State& state) {
-  const ShownScreen model = FirstFrame();
-  const std::vector<std::string> program = {
-      bench::ProgramPath("KALIDROX_PROGRAM", KALIDROX_PROGRAM)};
-  const std::vector<std::string> reference = {"/usr/bin/printf", "%s",
-                                              bench::TerminalOutput(program)};
-  bench::PairedTimes times([&] { return TimeToPicture(program, model); },
-                           [&] { return TimeToPicture(reference, model); });
+// The program and its reference in turn, each iteration timed by the program.
+void TimeInTurns(benchmark::State& state, bench::PairedTimes& times) {
   for (auto _ : state) {
     const std::optional<double> seconds = times.TakeTurn();
     if (!seconds) {
@@ -70,7 +65,38 @@ void BM_TitleScreenBesidePrintf(benchmark::State& state) {
   }
   times.Report(state);
 }
+
+// KALIDROX to its title screen, and printf writing the bytes of that screen
+// (as the program writes them into a terminal) doing nothing else, in turn.
+void BM_TitleScreenBesidePrintf(benchmark::State& state) {
+  const ShownScreen model = FirstFrame();
+  const std::vector<std::string> program = {
+      bench::ProgramPath("KALIDROX_PROGRAM", KALIDROX_PROGRAM)};
+  const std::vector<std::string> reference = {"/usr/bin/printf", "%s",
+                                              bench::TerminalOutput(program)};
+  bench::PairedTimes times([&] { return TimeToPicture(program, model); },
+                           [&] { return TimeToPicture(reference, model); });
+  TimeInTurns(state, times);
+}
 BENCHMARK(BM_TitleScreenBesidePrintf)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+
+// KALIDROX started with the worked example's data file, and without one, in
+// turn: the same title screen.
+void BM_TitleScreenWithDataFileBesideWithout(benchmark::State& state) {
+  const ShownScreen model = FirstFrame();
+  const support::TemporaryDirectory directory;
+  directory.Write("chamber.dat", testing::kWorkedExample);
+  const std::string path = bench::ProgramPath("KALIDROX_PROGRAM", KALIDROX_PROGRAM);
+  const std::vector<std::string> withFile = {path, directory.PathOf("chamber.dat")};
+  const std::vector<std::string> without = {path};
+  bench::PairedTimes times([&] { return TimeToPicture(withFile, model); },
+                           [&] { return TimeToPicture(without, model); });
+  TimeInTurns(state, times);
+}
+BENCHMARK(BM_TitleScreenWithDataFileBesideWithout)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);

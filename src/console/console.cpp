@@ -137,6 +137,6 @@ void Console::Bell() {
   host_.Bell();
 }
 
-void Console::PrintScreen() { host_.Print(screen_); }
+bool Console::PrintScreen() { return host_.Print(screen_); }
 
 }  // namespace kalidrox

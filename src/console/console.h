@@ -59,9 +59,10 @@ class Console {
 
   void Delay(int milliseconds);
   void Bell();
-  void PrintScreen();
-  // A file of the current directory, for reading; nullptr when it cannot
-  // be opened as a regular file.
+  // False when the printer did not take the copy.
+  bool PrintScreen();
+  // A file the program reads by name, as the host finds it; nullptr when
+  // there is none that can be opened as a regular file.
   std::unique_ptr<ReadableFile> OpenForReading(std::string_view name) {
     return host_.OpenForReading(name);
   }

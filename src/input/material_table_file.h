@@ -9,7 +9,7 @@
 
 namespace kalidrox {
 
-// The name the material table is read by, in the current directory.
+// The name the material table is read by (the host knows where to look).
 inline constexpr char kMaterialTableName[] = "KALIDROX.TAB";
 
 // Reads a material table file line by line in a fixed amount of memory,

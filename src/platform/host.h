@@ -31,11 +31,14 @@ class Host {
   virtual void Delay(int milliseconds) = 0;
   virtual CalendarDate Today() = 0;
 
-  // Sends a copy of the screen to the printer. Never fails visibly.
-  virtual void Print(const ScreenBuffer& screen) = 0;
+  // Sends a copy of the screen to the printer; false when it could not
+  // take all of it.
+  virtual bool Print(const ScreenBuffer& screen) = 0;
 
-  // Opens a file of the current directory for reading; nullptr when it
-  // cannot be opened or is not a regular file.
+  // Opens a file the program reads by name (the material table): from the
+  // current directory, else from the user's data directory, else from the
+  // data installed with the program; nullptr when none of them can be
+  // opened as a regular file.
   virtual std::unique_ptr<ReadableFile> OpenForReading(std::string_view name) = 0;
 };
 

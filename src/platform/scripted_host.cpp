@@ -92,6 +92,15 @@ void ScriptedHost::PutFile(std::string name, std::string contents,
   files_[std::move(name)] = ScriptedFile{std::make_shared<const std::string>(std::move(contents)), failAfterBytes};
 }
 
+bool ScriptedHost::Print(const ScreenBuffer& screen) {
+  if (copiesTaken_) {
+    if (*copiesTaken_ == 0) return false;
+    --*copiesTaken_;
+  }
+  printed_.push_back(screen);
+  return true;
+}
+
 std::unique_ptr<ReadableFile> ScriptedHost::OpenForReading(std::string_view name) {
   const auto file = files_.find(name);
   if (file == files_.end()) return nullptr;

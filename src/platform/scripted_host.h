@@ -79,10 +79,14 @@ class ScriptedHost : public Host {
 
   CalendarDate Today() override { return today_; }
 
-  void Print(const ScreenBuffer& screen) override { printed_.push_back(screen); }
+  // Records the copy, or fails once the printer takes no more.
+  bool Print(const ScreenBuffer& screen) override;
   const std::vector<ScreenBuffer>& Printed() const { return printed_; }
+  // The printer takes this many more copies, then none.
+  void FailPrinting(std::size_t copiesBefore = 0) { copiesTaken_ = copiesBefore; }
 
-  // A file the program may open, with the given contents. With
+  // A file the program may open (wherever the real host would look for
+  // it), with the given contents. With
   // failAfterBytes, reading fails once that many bytes have been read.
   void PutFile(std::string name, std::string contents,
                std::optional<std::size_t> failAfterBytes = std::nullopt);
@@ -114,6 +118,7 @@ class ScriptedHost : public Host {
   std::vector<long long> bells_;
   std::vector<CursorShape> shapes_;
   std::vector<ScreenBuffer> printed_;
+  std::optional<std::size_t> copiesTaken_;  // none: every copy is taken
   std::map<std::string, ScriptedFile, std::less<>> files_;
   int fileOpenings_ = 0;
   std::shared_ptr<int> openFiles_ = std::make_shared<int>(0);

@@ -5,6 +5,7 @@
 
 #include "input/data_set.h"
 #include "console/console.h"
+#include "shell/data_file.h"
 #include "thermal/result_set.h"
 
 namespace kalidrox {
@@ -19,6 +20,8 @@ struct ProgramState {
   std::string runDateStamp;
   // The computation screen's last polled key code; survives every run.
   std::uint8_t rememberedKey = 0;
+  // The data file the program was started with, or none.
+  DataFile* dataFile = nullptr;
 };
 
 }  // namespace kalidrox

@@ -36,11 +36,16 @@ void Compute(ProgramState& state) {
   }
 }
 
-// The bar gives way to an unbroken frame line on the printed copy.
+// The bar gives way to an unbroken frame line on the printed copy. A copy
+// the printer did not take is said; one it took is not.
 void PrintStep(Console& console) {
+  constexpr PcText kFailed = " Błąd zapisu KALIDROX.PRN "_pc;
   console.MoveTo(43, 25);
   console.WriteRepeated(U'═'_pc, 25);
-  console.PrintScreen();
+  if (!console.PrintScreen()) {
+    BottomMessage(console, kFailed, 1500);
+    RestoreBottomLine(console, static_cast<int>(kFailed.size()));
+  }
   console.MoveTo(43, 25);
   console.Write("╡ Dane Licz Pisz Koniec ╞"_pc);
 }

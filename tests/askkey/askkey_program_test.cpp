@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "askkey/program_run.h"
+#include "support/temporary_directory.h"
 
 namespace kalidrox {
 namespace {
@@ -49,6 +50,23 @@ TEST(AskkeyProgram, AnswersWhenItsBellsCannotBeWritten) {
   ASSERT_TRUE(run.exited);
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.inputRead, 5);
+}
+
+// Bells into a file at its size limit: the writes fail, the answer comes.
+TEST(AskkeyProgram, AnswersWhenItsBellsOutgrowTheFileSizeLimit) {
+  support::TemporaryDirectory directory;
+  support::ChildOptions options;
+  options.arguments = {ASKKEY_PROGRAM, "N", "Y"};
+  options.input = "xxxxY";
+  options.workingDirectory = directory.Path();
+  options.output = support::OutputTo::File;
+  options.outputFile = "bells";
+  options.fileSizeLimit = 2;
+  options.hangGuardSeconds = 10;
+  const support::ChildRun run = support::RunChild(options);
+  ASSERT_TRUE(run.exited) << "ended by a signal";
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(directory.Read("bells"), "\a\a");
 }
 
 TEST(AskkeyProgram, ArgumentsPastThe255thNeverMatch) {

@@ -154,6 +154,24 @@ marker
   EXPECT_EQ(AttributePicture(console.Screen()), kMenuAttributes);
 }
 
+// A copy the printer did not take: the message in inverse with the bell
+// for 1500 ms, then the line and the bar as they were; the menu goes on.
+TEST_F(WorkMenuTest, AFailedPrintIsSaidAndTheMenuGoesOn) {
+  host.FailPrinting();
+  host.PushKeys({KeyOfAscii('P'), KeyOfAscii('x')});
+  RunUntilIdle();
+  ASSERT_EQ(host.Delays(), std::vector<int>{1500});
+  const ScreenBuffer& seen = host.SeenAtDelays()[0].screen;
+  std::string line = "═ Błąd zapisu KALIDROX.PRN ";
+  for (int column = 28; column <= 80; ++column) line += "═";
+  EXPECT_EQ(TextPicture(seen, 1, 25, 80, 25), line + "\n");
+  EXPECT_EQ(AttributePicture(seen, 2, 25, 27, 25), std::string(26, 'i') + "\n");
+  EXPECT_EQ(host.Bells(), std::vector<long long>{0});
+  EXPECT_EQ(TextPicture(console.Screen()), kMenuText);
+  EXPECT_EQ(AttributePicture(console.Screen()), kMenuAttributes);
+  EXPECT_EQ(host.KeysLeft(), 0u) << "the menu took the next key";
+}
+
 TEST_F(WorkMenuTest, ReturnPromptAnsweredNoRestoresTheLine) {
   for (Key key : {KeyOfAscii('k'), KeyOfAscii('x'), keys::kEsc, keys::kLeft, KeyOfAscii('n')}) {
     host.PushKey(key);

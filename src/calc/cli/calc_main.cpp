@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "calc/cli/calc_program.h"
@@ -11,6 +12,9 @@
 namespace kalidrox {
 
 int CalcMain(int argc, char** argv, ChartMaker* charts) {
+  // A file-size limit reached is a failed write, reported as every other
+  // one is, not the end of the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   OutputChannel out(STDOUT_FILENO, "standard output");
   OutputChannel err(STDERR_FILENO, "standard error");
   const CommandLine commandLine = ReadCommandLine(argc, argv);

@@ -1,5 +1,9 @@
 #include "calc/read/data_source.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -34,13 +38,37 @@ DataSource ReadAll(std::FILE* file, const std::string& name) {
   return source;
 }
 
+DataSource Missing(const std::string& name, int error) {
+  DataSource source{{}, Unreadable(name, error)};
+  source.missing = error == ENOENT;
+  return source;
+}
+
 }  // namespace
 
 DataSource ReadDataSource(const std::string& path, std::FILE* standardInput) {
   if (path == "-") return ReadAll(standardInput, "(standard input)");
   const std::string name = FileNameForMessage(path);
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return DataSource{{}, Unreadable(name, errno)};
+  if (file == nullptr) return Missing(name, errno);
+  DataSource source = ReadAll(file, name);
+  std::fclose(file);
+  return source;
+}
+
+DataSource ReadRegularDataSource(const std::string& path) {
+  const std::string name = FileNameForMessage(path);
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Missing(name, errno);
+  struct stat status {};
+  std::FILE* file = nullptr;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+      (file = fdopen(fd, "rb")) == nullptr) {
+    close(fd);
+    return DataSource{{},
+                      InputProblem{InputProblem::Kind::UnreadableFile, 0,
+                                   "the data file " + name + " is not a regular file"}};
+  }
   DataSource source = ReadAll(file, name);
   std::fclose(file);
   return source;

@@ -26,13 +26,9 @@ std::optional<InputProblem> ProblemOfField(const CalcInput& input, int number) {
     if (field.contactOnly) what += "; it is needed with contact = TAK";
     return InputProblem{Kind::Missing, number, where + what};
   }
-  const std::string assignment = symbol + " = " + QuoteForMessage(field.text);
   const TextToRealResult reading = TextToReal(field.text);
-  if (!reading.valid) {
-    std::string what = assignment + " is not a number " + Accepted(number);
-    if (field.text.find(',') != std::string::npos) what += "; the decimal separator is a point";
-    return InputProblem{Kind::NotANumber, number, where + what};
-  }
+  if (!reading.valid) return NotANumberProblem(input, number);
+  const std::string assignment = symbol + " = " + QuoteForMessage(field.text);
   if (IsOutOfRange(field, reading.value)) {
     return InputProblem{Kind::OutOfRange, number,
                         where + assignment + " is out of range " + Accepted(number)};
@@ -63,6 +59,14 @@ std::optional<InputProblem> DimensionOrderProblem(const CalcInput& input) {
 }
 
 }  // namespace
+
+InputProblem NotANumberProblem(const CalcInput& input, int number) {
+  const ParameterField& field = input.data.Field(number);
+  std::string what = Where(input.Origin(number)) + std::string(field.symbol) + " = " +
+                     QuoteForMessage(field.text) + " is not a number " + Accepted(number);
+  if (field.text.find(',') != std::string::npos) what += "; the decimal separator is a point";
+  return InputProblem{InputProblem::Kind::NotANumber, number, what};
+}
 
 InputProblems FindInputProblems(const CalcInput& input) {
   InputProblems problems;

@@ -11,4 +11,8 @@ namespace kalidrox {
 // itself stays the judge of whether the data are computed.
 InputProblems FindInputProblems(const CalcInput& input);
 
+// Why the field's entry text is not a number, in the words FindInputProblems
+// uses for it.
+InputProblem NotANumberProblem(const CalcInput& input, int field);
+
 }  // namespace kalidrox

@@ -32,6 +32,13 @@ int FieldForSymbol(std::string_view symbol) {
   return 0;
 }
 
+std::string_view DataFileSymbol(int field) {
+  for (const Alias& alias : kAliases) {
+    if (alias.field == field) return alias.spelling;
+  }
+  return Parameter(field).symbol;
+}
+
 std::string_view SymbolWithOtherCase(std::string_view symbol) {
   for (const ParameterInfo& info : kParameters) {
     if (EqualIgnoringCase(info.symbol, symbol)) return info.symbol;

@@ -11,6 +11,10 @@ namespace kalidrox {
 // and αC may also be written aA, aB and aC.
 int FieldForSymbol(std::string_view symbol);
 
+// The symbol a data file is written with: the form's, or its ASCII
+// spelling where it has one (aA for αA).
+std::string_view DataFileSymbol(int field);
+
 // A symbol that differs from a known one only in letter case, or empty.
 std::string_view SymbolWithOtherCase(std::string_view symbol);
 

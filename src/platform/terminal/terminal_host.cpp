@@ -16,7 +16,7 @@
 #include <cwchar>
 #include <string>
 
-#include "platform/regular_file.h"
+#include "platform/shared_file.h"
 #include "platform/terminal/screen_copy_file.h"
 #include "platform/terminal/screen_renderer.h"
 #include "platform/terminal/terminal_kind.h"
@@ -206,10 +206,12 @@ CalendarDate TerminalHost::Today() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-void TerminalHost::Print(const ScreenBuffer& screen) { AppendScreenCopy(kPrinterFile, screen); }
+bool TerminalHost::Print(const ScreenBuffer& screen) {
+  return AppendScreenCopy(kPrinterFile, screen);
+}
 
 std::unique_ptr<ReadableFile> TerminalHost::OpenForReading(std::string_view name) {
-  return OpenRegularFile(std::string(name));
+  return OpenSharedFile(name);
 }
 
 void TerminalHost::AttendToSignals() {

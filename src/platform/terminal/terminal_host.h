@@ -37,7 +37,7 @@ class TerminalHost final : public Host {
   void Bell() override;
   void Delay(int milliseconds) override;
   CalendarDate Today() override;
-  void Print(const ScreenBuffer& screen) override;
+  bool Print(const ScreenBuffer& screen) override;
   std::unique_ptr<ReadableFile> OpenForReading(std::string_view name) override;
 
  private:

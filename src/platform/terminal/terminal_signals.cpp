@@ -31,8 +31,19 @@ CrashRestore crashRestore;
 // Room to run the crash handler when the stack itself overflowed.
 alignas(16) char crashStack[64 * 1024];
 
-constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Every signal whose default action ends the program and that can be
+// caught: the end is taken in an orderly way, the terminal given back
+// first. Real-time signals (numbered at run time) are ended the same way.
+constexpr int kEndSignals[] = {SIGTERM,   SIGHUP, SIGINT,  SIGQUIT, SIGALRM,   SIGUSR1,
+                               SIGUSR2,   SIGPROF, SIGVTALRM, SIGIO, SIGPWR,  SIGSTKFLT,
+                               SIGXCPU};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
+
+template <typename Each>
+void ForEachEndSignal(Each each) {
+  for (int signalNumber : kEndSignals) each(signalNumber);
+  for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) each(signalNumber);
+}
 
 void Wake() {
   anySignal = 1;
@@ -88,7 +99,7 @@ void InstallTerminalSignals() {
   if (wakePipe[0] < 0 && pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
     wakePipe[0] = wakePipe[1] = -1;
   }
-  for (int signalNumber : kEndSignals) Handle(signalNumber, OnEnd, SA_RESTART);
+  ForEachEndSignal([](int signalNumber) { Handle(signalNumber, OnEnd, SA_RESTART); });
   Handle(SIGTSTP, OnSuspend, SA_RESTART);
   Handle(SIGCONT, OnResume, SA_RESTART);
   Handle(SIGWINCH, OnResize, SA_RESTART);
@@ -106,7 +117,7 @@ void InstallTerminalSignals() {
 }
 
 void RemoveTerminalSignals() {
-  for (int signalNumber : kEndSignals) Handle(signalNumber, SIG_DFL);
+  ForEachEndSignal([](int signalNumber) { Handle(signalNumber, SIG_DFL); });
   for (int signalNumber : kCrashSignals) Handle(signalNumber, SIG_DFL);
   for (int signalNumber : {SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE}) Handle(signalNumber, SIG_DFL);
 }

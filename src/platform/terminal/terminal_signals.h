@@ -9,7 +9,7 @@ namespace kalidrox {
 // What the signals asked for since the last look. The handlers only note
 // it and wake the waiting loop; the terminal host acts on it.
 struct PendingSignals {
-  int endSignal = 0;  // SIGTERM, SIGHUP, SIGINT or SIGQUIT
+  int endSignal = 0;  // SIGTERM, SIGHUP, SIGINT, ...: any that would end the program
   bool suspend = false;  // SIGTSTP from outside (Ctrl-Z is a key in raw mode)
   bool resumed = false;  // SIGCONT
   bool resized = false;  // SIGWINCH
@@ -29,7 +29,7 @@ void RaiseWithDefaultAction(int signalNumber);
 int SignalWakeFd();
 PendingSignals TakePendingSignals();
 
-// What a crash (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) does before the
+// What a crash (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP) does before the
 // default action ends the program: writes restoreBytes to terminalFd,
 // puts back the terminal modes and the standard error. All of it is kept
 // in fixed storage, as only async-signal-safe calls may use it.

@@ -12,6 +12,7 @@
 #include "platform/utf8.h"
 #include "platform/terminal/shown_model.h"
 #include "format/run_date_stamp.h"
+#include "shell/data_file.h"
 #include "shell/main_cycle.h"
 
 namespace kalidrox::testing_terminal {
@@ -34,12 +35,27 @@ CalendarDate SystemDate() {
 }
 
 ModelState RunModel(const support::Strokes& strokes, bool withTable) {
+  ProgramSetting setting;
+  setting.withTable = withTable;
+  return RunModel(strokes, setting);
+}
+
+ModelState RunModel(const support::Strokes& strokes, const ProgramSetting& setting) {
   ScriptedHost host(SystemDate());
   support::TypeInto(host, strokes);
-  if (withTable) host.PutFile("KALIDROX.TAB", FileContent(KALIDROX_SAMPLE_TABLE));
+  if (setting.withTable) host.PutFile("KALIDROX.TAB", FileContent(KALIDROX_SAMPLE_TABLE));
+  if (setting.printedCopies) host.FailPrinting(*setting.printedCopies);
+  // The model's data file, in a directory of its own, starts as the
+  // program's did.
+  const support::TemporaryDirectory modelDirectory;
+  std::optional<DataFile> dataFile;
+  if (!setting.dataFile.empty()) {
+    if (setting.dataFileContent) modelDirectory.Write(setting.dataFile, *setting.dataFileContent);
+    dataFile = std::move(DataFile::Open(modelDirectory.PathOf(setting.dataFile)).file);
+  }
   ModelState state;
   try {
-    state.exitCode = RunKalidrox(host);
+    state.exitCode = RunKalidrox(host, dataFile ? &*dataFile : nullptr);
   } catch (const ScriptExhausted&) {
   }
   state.screen = host.LastShown().screen;
@@ -52,14 +68,24 @@ ModelState RunModel(const support::Strokes& strokes, bool withTable) {
 }
 
 void ProgramInTerminal::Start(bool withTable) {
-  withTable_ = withTable;
-  if (withTable) {
+  ProgramSetting setting;
+  setting.withTable = withTable;
+  Start(setting);
+}
+
+void ProgramInTerminal::Start(const ProgramSetting& setting, const PtySession::Options& options) {
+  setting_ = setting;
+  if (setting.withTable) {
     std::filesystem::copy_file(KALIDROX_SAMPLE_TABLE, directory_.PathOf("KALIDROX.TAB"));
   }
-  PtySession::Options options;
-  options.arguments = {KALIDROX_PROGRAM};
-  options.workingDirectory = directory_.Path();
-  session_.emplace(options);
+  PtySession::Options started = options;
+  started.arguments = {KALIDROX_PROGRAM};
+  if (!setting.dataFile.empty()) {
+    if (setting.dataFileContent) directory_.Write(setting.dataFile, *setting.dataFileContent);
+    started.arguments.push_back(setting.dataFile);
+  }
+  started.workingDirectory = directory_.Path();
+  session_.emplace(started);
   Type({});
 }
 
@@ -77,7 +103,7 @@ void ProgramInTerminal::Type(const support::Strokes& strokes) {
       session_->Send(bytes);
     }
     SCOPED_TRACE("after " + std::to_string(typed_.size()) + " keys");
-    const ModelState model = RunModel(typed_, withTable_);
+    const ModelState model = RunModel(typed_, setting_);
     if (model.exitCode) {
       CheckEnd(*model.exitCode);
       return;
@@ -122,7 +148,7 @@ std::string ProgramInTerminal::Difference(const ModelState& model) const {
   if (static_cast<std::size_t>(Shown().Bells()) != model.bells) {
     return std::to_string(Shown().Bells()) + " bells, wanted " + std::to_string(model.bells);
   }
-  if (Printed() != model.printed) return "printed copies differ";
+  if (!setting_.printedCopies && Printed() != model.printed) return "printed copies differ";
   return "";
 }
 

@@ -34,9 +34,21 @@ CalendarDate SystemDate();
 // The text with the run date written as XXXXXX.
 std::string WithoutDate(std::string text);
 
+// What the program is started with besides its keys.
+struct ProgramSetting {
+  bool withTable = false;  // the sample material table in its directory
+  // A data file named on the command line, relative to its directory, and
+  // what it holds at the start; nothing for a missing one.
+  std::string dataFile;
+  std::optional<std::string> dataFileContent;
+  // The copies the printer takes before it takes none; none: every one.
+  std::optional<std::size_t> printedCopies;
+};
+
 // The program run headless on the keys, dated today, with the sample
 // material table in its directory or none.
 ModelState RunModel(const support::Strokes& strokes, bool withTable);
+ModelState RunModel(const support::Strokes& strokes, const ProgramSetting& setting);
 
 // The real kalidrox program in a pseudo-terminal, in a directory of its
 // own, driven key by key: after each key the test waits until the terminal
@@ -47,8 +59,11 @@ ModelState RunModel(const support::Strokes& strokes, bool withTable);
 class ProgramInTerminal : public testing::Test {
  protected:
   // Starts the program and waits for its title screen: keys sent before it
-  // takes the terminal would meet the terminal's line editing.
+  // takes the terminal would meet the terminal's line editing. A printer
+  // that fails is not read: what it took is the test's to check. The
+  // options are for the program's start (a limit on its file sizes).
   void Start(bool withTable = false);
+  void Start(const ProgramSetting& setting, const PtySession::Options& options = {});
   // Types the keys, each with the keys typed ahead after it. When the model
   // ends, waits for the program's end and checks its exit code and that
   // the terminal is given back as it was. After the first difference the
@@ -70,6 +85,8 @@ class ProgramInTerminal : public testing::Test {
   std::string Rectangle(int left, int top, int right, int bottom) const;
   // The copies printed so far, as the printer file holds them.
   std::string Printed() const;
+  // The program's directory.
+  const support::TemporaryDirectory& Directory() const { return directory_; }
   bool Ended() const { return ended_; }
 
  private:
@@ -78,7 +95,7 @@ class ProgramInTerminal : public testing::Test {
 
   // Declared first, so that it outlives the program started in it.
   support::TemporaryDirectory directory_;
-  bool withTable_ = false;
+  ProgramSetting setting_;
   std::optional<PtySession> session_;
   std::function<void()> watcher_;
   support::Strokes typed_;

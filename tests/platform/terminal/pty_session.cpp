@@ -23,6 +23,11 @@ PtySession::PtySession(const Options& options) : shown_(options.rows, options.co
   child.workingDirectory = options.workingDirectory;
   child.environment = {"TERM=" + options.terminalType, "LC_ALL=C.UTF-8"};
   child.unsetNames = {"LINES", "COLUMNS", "ESCDELAY"};
+  child.environment.insert(child.environment.end(), options.environment.begin(),
+                           options.environment.end());
+  child.unsetNames.insert(child.unsetNames.end(), options.unsetNames.begin(),
+                          options.unsetNames.end());
+  child.fileSizeLimit = options.fileSizeLimit;
   const support::TerminalChild started =
       support::StartOnTerminal(child, options.rows, options.columns);
   pid_ = started.pid;

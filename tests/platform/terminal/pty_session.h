@@ -23,6 +23,11 @@ class PtySession {
     std::string terminalType = "xterm-256color";
     int rows = 25;
     int columns = 80;
+    // A limit in bytes on the files the program writes, -1 for none.
+    long long fileSizeLimit = -1;
+    // NAME=value entries for its environment, and names left out of it.
+    std::vector<std::string> environment;
+    std::vector<std::string> unsetNames;
   };
   explicit PtySession(const Options& options);
   // Kills the program if it still runs.

@@ -180,9 +180,15 @@ TEST_P(EndSignal, GivesTheTerminalBackAndEndsByTheSignal) {
   ExpectGivenBack();
 }
 
-INSTANTIATE_TEST_SUITE_P(TerminalHost, EndSignal, testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
+// Every signal that would end the program, real-time ones included.
+INSTANTIATE_TEST_SUITE_P(TerminalHost, EndSignal,
+                         testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGALRM, SIGUSR1,
+                                         SIGUSR2, SIGPROF, SIGVTALRM, SIGIO, SIGPWR, SIGSTKFLT,
+                                         SIGXCPU, SIGRTMIN, SIGRTMAX),
                          [](const testing::TestParamInfo<int>& info) {
-                           return std::string(sigabbrev_np(info.param));
+                           const char* name = sigabbrev_np(info.param);
+                           return name != nullptr ? std::string(name)
+                                                  : "RT" + std::to_string(info.param);
                          });
 
 struct CrashCase {
@@ -204,7 +210,8 @@ TEST_P(Crash, GivesTheTerminalBackAndEndsByTheSignal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TerminalHost, Crash,
-                         testing::Values(CrashCase{"segv", SIGSEGV}, CrashCase{"abort", SIGABRT}),
+                         testing::Values(CrashCase{"segv", SIGSEGV}, CrashCase{"abort", SIGABRT},
+                                         CrashCase{"trap", SIGTRAP}, CrashCase{"sys", SIGSYS}),
                          [](const testing::TestParamInfo<CrashCase>& info) {
                            return std::string(info.param.how);
                          });

@@ -1,7 +1,8 @@
 // A small program on the real terminal host, for the tests: it draws a
 // known picture, shows each key it reads, and does what some keys ask.
-// Started with "segv" or "abort" it crashes on the first key.
+// Started with "segv", "abort", "trap" or "sys" it crashes on the first key.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,8 @@ namespace {
 
 [[noreturn]] void Crash(const std::string& how) {
   if (how == "abort") std::abort();
+  if (how == "trap") std::raise(SIGTRAP);
+  if (how == "sys") std::raise(SIGSYS);
   volatile int* volatile nowhere = nullptr;
   *nowhere = 1;
   std::abort();
