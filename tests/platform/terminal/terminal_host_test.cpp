@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/screen_text.h"
 #include "platform/terminal/probe_picture.h"
@@ -217,22 +219,25 @@ TEST_F(TerminalHostTest, LostTerminalEndsTheProgram) {
   EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP) << *status;
 }
 
-TEST_F(TerminalHostTest, TooSmallTerminalShowsTheNoticeAndTakesNoKeys) {
+TEST_F(TerminalHostTest, TooSmallTerminalShowsTheNoticeAndKeysWaitForThePicture) {
   PtySession& session = StartShown();
   Type("a", {'a', 30});
   session.Resize(20, 60);
   EXPECT_TRUE(session.WaitUntil([&] {
-    return session.Shown().RowText(1) == "Za małe okno terminala: potrzeba 80×25 znaków.";
+    return session.Shown().RowText(2) == "Potrzeba 80×24 znaków, jest 60×20.";
   })) << session.Shown().Text();
   EXPECT_TRUE(session.WaitUntil([&] { return !session.Shown().CursorVisible(); }));
+  // Typed while the notice stands: taken once the picture is back.
   session.Send("z");
+  session.Pause(std::chrono::milliseconds(50));
+  EXPECT_EQ(session.Shown().RowText(1), "Za małe okno terminala.");
   session.Resize(25, 80);
+  PutText(model_, kProbeKeyRow, ProbeKeyLine({'z', 44}, ++keys_) + "      ", 7);
   EXPECT_TRUE(session.WaitUntil([&] {
     return Shows(model_) && CursorDifference(session.Shown(), kProbeCursorColumn,
                                              kProbeCursorRow, CursorShape::Line)
                                 .empty();
   })) << PictureDifference(session.Shown(), model_);
-  // The z typed while the notice stood was not taken.
   Type("y", {'y', 21});
   // A larger terminal shows the picture in its top left corner.
   session.Resize(30, 100);
@@ -240,6 +245,78 @@ TEST_F(TerminalHostTest, TooSmallTerminalShowsTheNoticeAndTakesNoKeys) {
     return Shows(model_) && session.Shown().RowText(26).empty() &&
            session.Shown().At(81, 1).glyph == U' ';
   })) << session.Shown().Text();
+}
+
+// Esc on the notice asks whether to end; N takes the question back, keys
+// other than T and N wait for the picture; T ends the program as its own
+// end prompt does.
+TEST_F(TerminalHostTest, EscThenTOnTheNoticeEndsTheProgram) {
+  PtySession& session = StartShown();
+  session.Resize(20, 60);
+  const auto rowSays = [&](int row, const std::string& text) {
+    return session.WaitUntil([&] { return session.Shown().RowText(row) == text; });
+  };
+  EXPECT_TRUE(rowSays(6, "Esc, potem T: koniec programu.")) << session.Shown().Text();
+  session.Send("\x1b");
+  EXPECT_TRUE(rowSays(6, "Koniec programu KALIDROX ?..(T/N)")) << session.Shown().Text();
+  EXPECT_TRUE(rowSays(7, "End the program KALIDROX? (T/N)"));
+  session.Send("x");
+  session.Send("n");
+  EXPECT_TRUE(rowSays(6, "Esc, potem T: koniec programu.")) << session.Shown().Text();
+  session.Resize(25, 80);
+  PutText(model_, kProbeKeyRow, ProbeKeyLine({'x', 45}, ++keys_) + "      ", 7);
+  EXPECT_TRUE(session.WaitUntil([&] { return Shows(model_); }))
+      << PictureDifference(session.Shown(), model_);
+
+  session.Resize(23, 80);
+  EXPECT_TRUE(rowSays(2, "Potrzeba 80×24 znaków, jest 80×23.")) << session.Shown().Text();
+  session.Send("\x1b");
+  EXPECT_TRUE(rowSays(6, "Koniec programu KALIDROX ?..(T/N)")) << session.Shown().Text();
+  session.Send("T");
+  const auto status = session.WaitForExit(std::chrono::seconds(3));
+  ASSERT_TRUE(status) << "still running";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  ExpectGivenBack();
+}
+
+// A key and the resize that lets the picture back, seen in the same poll
+// in either order (the resize's signal never comes, as when it comes
+// late): the terminal's size decides whose the key is, and no key is lost.
+TEST_F(TerminalHostTest, AKeyArrivingWithTheResizeIsNeverLost) {
+  struct Case {
+    const char* name;
+    std::string beforeResize;
+    std::string afterResize;
+    std::vector<Key> shown;  // after the a typed to raise the notice
+  };
+  const Case cases[] = {
+      {"resize, then x", "", "x", {{'x', 45}}},
+      {"resize, then Esc", "", "\x1b", {{27, 1}}},
+      {"x, resize, then y", "x", "y", {{'x', 45}, {'y', 21}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model_ = ProbePicture();
+    keys_ = 0;
+    PtySession& session = StartShown("unsignalled-resize");
+    // Without the signal, a key makes the host look at the size: the
+    // notice goes up, the key waits for the picture.
+    session.Resize(20, 60);
+    session.Send("a");
+    ASSERT_TRUE(session.WaitUntil(
+        [&] { return session.Shown().RowText(1) == "Za małe okno terminala."; },
+        std::chrono::seconds(3)))
+        << session.Shown().Text();
+    session.Send(c.beforeResize);
+    session.Pause(std::chrono::milliseconds(50));
+    session.Resize(25, 80);
+    session.Send(c.afterResize);
+    // The last key shown as the last of them all: none was lost.
+    keys_ = 1 + static_cast<int>(c.shown.size());
+    PutText(model_, kProbeKeyRow, ProbeKeyLine(c.shown.back(), keys_) + "      ", 7);
+    EXPECT_TRUE(session.WaitUntil([&] { return Shows(model_); }, std::chrono::seconds(3)))
+        << PictureDifference(session.Shown(), model_);
+  }
 }
 
 TEST_F(TerminalHostTest, ContinuedProgramDrawsEverythingAgain) {
