@@ -60,6 +60,8 @@ class ProgramInTerminal : public testing::Test {
   void Watch(std::function<void()> watcher) { watcher_ = std::move(watcher); }
 
   PtySession& Session() { return *session_; }
+  // The program's working directory.
+  const support::TemporaryDirectory& Directory() const { return directory_; }
   const VirtualTerminal& Shown() const { return session_->Shown(); }
   // The shown text with the run date written as XXXXXX.
   std::string ShownWithoutDate() const { return WithoutDate(Shown().Text()); }
