@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/deadline.h"
+
 namespace kalidrox {
 namespace {
 
@@ -83,6 +85,7 @@ TEST(MaterialTableFile, LineEnds) {
 }
 
 TEST(MaterialTableFile, KeepsTheFirst255CharactersOfALongLine) {
+  const support::Deadline deadline(10);
   const std::string longLine = std::string(255, 'a') + std::string(45, 'b');
   EXPECT_EQ(Lines(longLine + "\r\nnext\r\n"), (Strings{std::string(255, 'a'), "next"}));
   // Longer than anything kept, within what a table line may take: skipped
@@ -109,6 +112,7 @@ class EndlessFile : public ReadableFile {
 };
 
 TEST(MaterialTableFile, ALineWithoutAnEndInSightEndsTheReading) {
+  const support::Deadline deadline(10);
   PieceFile file("ab\r\n" + std::string(kLongestTableLineBytes + 10, 'x') + "\r\ncd\r\n", 4096);
   const Reading reading = ReadAll(file);
   EXPECT_EQ(reading.lines, Strings{"ab"});

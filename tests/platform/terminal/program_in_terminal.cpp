@@ -51,16 +51,25 @@ ModelState RunModel(const support::Strokes& strokes, bool withTable) {
   return state;
 }
 
-void ProgramInTerminal::Start(bool withTable) {
+void ProgramInTerminal::Start(bool withTable, int rows, int columns) {
   withTable_ = withTable;
+  rows_ = rows;
   if (withTable) {
     std::filesystem::copy_file(KALIDROX_SAMPLE_TABLE, directory_.PathOf("KALIDROX.TAB"));
   }
   PtySession::Options options;
   options.arguments = {KALIDROX_PROGRAM};
   options.workingDirectory = directory_.Path();
+  options.rows = rows;
+  options.columns = columns;
   session_.emplace(options);
-  Type({});
+  if (rows >= kScreenRows - 1 && columns >= kScreenColumns) {
+    Type({});
+  } else {
+    EXPECT_TRUE(session_->WaitUntil(
+        [&] { return Shown().RowText(1) == "Za małe okno terminala."; }))
+        << Shown().Text();
+  }
 }
 
 void ProgramInTerminal::Type(const support::Strokes& strokes) {
@@ -111,11 +120,14 @@ void ProgramInTerminal::CheckEnd(int exitCode) {
 }
 
 std::string ProgramInTerminal::Difference(const ModelState& model) const {
-  if (std::string picture = PictureDifference(Shown(), model.screen); !picture.empty()) {
+  const int leftOutRow = rows_ == kScreenRows ? 0 : model.cursorRow == 1 ? 2 : 1;
+  if (std::string picture = PictureDifference(Shown(), model.screen, leftOutRow);
+      !picture.empty()) {
     return picture;
   }
-  if (std::string cursor =
-          CursorDifference(Shown(), model.cursorColumn, model.cursorRow, model.shape);
+  const int cursorRow = leftOutRow != 0 && model.cursorRow > leftOutRow ? model.cursorRow - 1
+                                                                         : model.cursorRow;
+  if (std::string cursor = CursorDifference(Shown(), model.cursorColumn, cursorRow, model.shape);
       !cursor.empty()) {
     return cursor;
   }

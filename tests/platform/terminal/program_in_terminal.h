@@ -46,9 +46,15 @@ ModelState RunModel(const support::Strokes& strokes, bool withTable);
 // tells it from the start of a key's sequence.
 class ProgramInTerminal : public testing::Test {
  protected:
-  // Starts the program and waits for its title screen: keys sent before it
-  // takes the terminal would meet the terminal's line editing.
-  void Start(bool withTable = false);
+  // Starts the program on a terminal of the given size and waits for its
+  // title screen, or on a terminal too small for it for the notice: keys
+  // sent before it takes the terminal would meet the terminal's line
+  // editing. On 24 rows the model is compared without row 1, or without
+  // row 2 while its cursor stands on row 1.
+  void Start(bool withTable = false, int rows = kScreenRows, int columns = kScreenColumns);
+  // The program's end as the model's: its exit code, the terminal given
+  // back.
+  void CheckEnd(int exitCode);
   // Types the keys, each with the keys typed ahead after it. When the model
   // ends, waits for the program's end and checks its exit code and that
   // the terminal is given back as it was. After the first difference the
@@ -76,11 +82,11 @@ class ProgramInTerminal : public testing::Test {
 
  private:
   std::string Difference(const ModelState& model) const;
-  void CheckEnd(int exitCode);
 
   // Declared first, so that it outlives the program started in it.
   support::TemporaryDirectory directory_;
   bool withTable_ = false;
+  int rows_ = kScreenRows;
   std::optional<PtySession> session_;
   std::function<void()> watcher_;
   support::Strokes typed_;

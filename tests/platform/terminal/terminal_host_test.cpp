@@ -22,6 +22,9 @@ namespace {
 
 std::string KeyName(Key key) { return ProbeKeyLine(key, 0); }
 
+// However busy the machine, a key the probe reads is shown within this.
+constexpr std::chrono::seconds kKeyShownWithin(3);
+
 class TerminalHostTest : public testing::Test {
  protected:
   PtySession& Start(const std::string& crash = "", const std::string& type = "xterm-256color") {
@@ -46,12 +49,14 @@ class TerminalHostTest : public testing::Test {
     return PictureDifference(session_->Shown(), model).empty();
   }
 
-  // Types a key and waits until the probe shows it.
-  void Type(const std::string& bytes, Key expected) {
+  // Types a key and waits until the probe shows it; false when it does
+  // not, soon: the probe shows a key at once.
+  bool Type(const std::string& bytes, Key expected) {
     session_->Send(bytes);
     PutText(model_, kProbeKeyRow, ProbeKeyLine(expected, ++keys_) + "      ", 7);
-    EXPECT_TRUE(session_->WaitUntil([&] { return Shows(model_); }))
-        << KeyName(expected) << "\n" << session_->Shown().RowText(kProbeKeyRow);
+    const bool shown = session_->WaitUntil([&] { return Shows(model_); }, kKeyShownWithin);
+    EXPECT_TRUE(shown) << KeyName(expected) << "\n" << session_->Shown().RowText(kProbeKeyRow);
+    return shown;
   }
 
   // The terminal as it was before the program: the normal screen, a visible
@@ -91,7 +96,8 @@ TEST_F(TerminalHostTest, KeysArriveAsPcKeys) {
       {"\x03", {3, 46}},    {"\x1a", {26, 44}},  {"\x7f", {8, 14}},      {"\r", {13, 28}},
       {"\x1bx", {0, 45}},   {"\x1b", {27, 1}},   {"\x1b[6~", {0, 81}},   {"\x1bOP", {0, 59}},
   };
-  for (const Typed& key : typed) Type(key.bytes, key.key);
+  // The first key read wrongly ends the test: the others would wait in vain.
+  for (const Typed& key : typed) ASSERT_TRUE(Type(key.bytes, key.key));
   EXPECT_TRUE(session_->Running());
 }
 
@@ -114,9 +120,10 @@ TEST_F(TerminalHostTest, KeysOfTheTerminalType) {
     PtySession& session = Start("", key.type);
     ASSERT_TRUE(session.WaitUntil([&] { return session.Shown().RowText(1).starts_with("KALIDROX"); }));
     session.Send(key.bytes);
-    EXPECT_TRUE(session.WaitUntil([&] {
-      return session.Shown().RowText(kProbeKeyRow) == ProbeKeyLine(key.key, 1);
-    })) << session.Shown().RowText(kProbeKeyRow);
+    ASSERT_TRUE(session.WaitUntil(
+        [&] { return session.Shown().RowText(kProbeKeyRow) == ProbeKeyLine(key.key, 1); },
+        kKeyShownWithin))
+        << session.Shown().RowText(kProbeKeyRow);
   }
 }
 
