@@ -146,6 +146,9 @@ TEST(MaterialTableFile, Utf8FileIsShownInTheCodePage) {
 TEST(MaterialTableFile, TheFirstLineBeyondAsciiDecidesTheEncoding) {
   // Valid UTF-8 first: a later byte that is not UTF-8 shows as "?".
   EXPECT_EQ(Lines("plain\r\nż\r\n\x86\r\n"), (Strings{"plain", "\xa7", "?"}));
+  // ASCII lines first, as a heading is: the first Mazovia byte decides.
+  EXPECT_EQ(Lines("=====\r\n| Metale |\r\n| CuOF \x92 \xea |\r\nż\r\n"),
+            (Strings{"=====", "| Metale |", "| CuOF \x92 \xea |", "\xc5\xbc"}));
   // Not UTF-8 first: later UTF-8 bytes are read as code-page bytes.
   EXPECT_EQ(Lines("\x86\r\nż\r\n"), (Strings{"\x86", "\xc5\xbc"}));
   // Overlong forms and surrogates are not UTF-8.

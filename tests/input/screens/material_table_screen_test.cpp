@@ -161,6 +161,9 @@ TEST_F(MaterialTableTest, NineteenLinesAreTwoPagesAndTheTableIsOfferedAgain) {
   // T: both pages again, and the question; other keys do not answer it.
   EXPECT_EQ(host.FileOpenings(), 2);
   EXPECT_EQ(ScreenRowText(host.SeenAtKeyWaits()[3].screen, 6).substr(0, 7), "line 1.");
+  // The second pass in the first one's colours: the question's inverse is
+  // not left in force.
+  EXPECT_EQ(host.SeenAtKeyWaits()[3].screen, host.SeenAtKeyWaits()[0].screen);
   EXPECT_EQ(Cells(host.SeenAtKeyWaits()[4].screen, 1, 25, 32), "  Powtórzenie tablicy ?..(T/N)  ");
   EXPECT_TRUE(ShowsTheForm(console.Screen()));
   EXPECT_EQ(host.OpenFiles(), 0);
