@@ -1,13 +1,17 @@
 // The real terminal host in a real terminal: the probe program runs in a
 // pseudo-terminal read through an emulator.
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -167,6 +171,36 @@ TEST_F(TerminalHostTest, PrintAppendsTheScreenAsTextWithFormFeeds) {
   session_->Send("q");
   ASSERT_TRUE(session_->WaitForExit());
   EXPECT_EQ(directory_.Read("KALIDROX.PRN"), first + second);
+}
+
+// The signals the running program ignores, from the kernel's own account.
+unsigned long long IgnoredSignals(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigIgn:")) return std::stoull(line.substr(7), nullptr, 16);
+  }
+  return 0;
+}
+
+// A printer file that is a pipe whose reader leaves: the program goes on.
+// A reader closing just between the program's open and its write would
+// raise SIGPIPE, which the program ignores.
+TEST_F(TerminalHostTest, PrintIntoAPipeWhoseReaderLeaves) {
+  ASSERT_EQ(mkfifo(directory_.PathOf("KALIDROX.PRN").c_str(), 0600), 0);
+  PtySession& session = StartShown();
+  EXPECT_NE(IgnoredSignals(session.Pid()) & (1ULL << (SIGPIPE - 1)), 0u);
+  // The reader is there before the print, reads its start and leaves.
+  const int reader = open(directory_.PathOf("KALIDROX.PRN").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  Type("p", {'p', 25});
+  pollfd readable = {reader, POLLIN, 0};
+  EXPECT_EQ(poll(&readable, 1, 3000), 1);
+  char start[16];
+  EXPECT_GT(read(reader, start, sizeof start), 0);
+  close(reader);
+  Type("p", {'p', 25});
+  Type("a", {'a', 30});
+  EXPECT_TRUE(session.Running());
 }
 
 TEST_F(TerminalHostTest, NormalEndGivesTheTerminalBack) {
