@@ -92,7 +92,8 @@ TEST(MaterialTableFile, KeepsTheFirst255CharactersOfALongLine) {
   // to its end.
   const std::string skipped(kLongestTableLineBytes - 1, 'x');
   for (std::size_t piece : {std::size_t{7}, std::size_t{4096}}) {
-    EXPECT_EQ(Lines("y" + skipped + "\nnext", piece), (Strings{"y" + std::string(254, 'x'), "next"}));
+    EXPECT_EQ(Lines("y" + skipped + "\nnext", piece),
+              (Strings{"y" + std::string(254, 'x'), "next"}));
   }
   EXPECT_EQ(Lines(skipped + "\x1a" "after"), (Strings{std::string(255, 'x')}));
 }

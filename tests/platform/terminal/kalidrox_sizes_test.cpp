@@ -32,7 +32,8 @@ TEST_F(OneRowShort, TheWorkedExampleReachesTheResults) {
   Start(false, 24);
   EXPECT_TRUE(Shown().RowText(1).starts_with(" °  °  °")) << Shown().Text();
   EXPECT_EQ(Shown().RowText(24), kTitleBottom);
-  EXPECT_EQ(Shown().RowText(21), "°  °  °  °│ Cd.- klawisz: W (Wprowadzenie), P (Program), K (Koniec). │  °  °  °");
+  EXPECT_EQ(Shown().RowText(21),
+            "°  °  °  °│ Cd.- klawisz: W (Wprowadzenie), P (Program), K (Koniec). │  °  °  °");
 
   Type(Join({{Typed('P')}, WorkedExample()}));
   EXPECT_TRUE(Shown().RowText(1).starts_with("│ Srednica w [m]   dA=0.05"));

@@ -268,12 +268,13 @@ TEST(ScreenRendererFrames, FrameAfterARepaintShowsThePictureWhole) {
   EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::Underline);
 }
 
-// A terminal without a line-drawing set shows the PC's lines and blocks
-// as the ASCII characters they resemble, in the C locale.
+// A terminal that cannot switch to its line-drawing set (its acsc mapping
+// of no use) shows the PC's lines and blocks as the ASCII characters they
+// resemble, in the C locale.
 TEST(ScreenRendererFrames, AsciiInsteadOfLinesWithoutALineSet) {
   OwnTerminalTypes types(
       "kalidrox-nolines|no line-drawing set,\n"
-      "\tacsc@, smacs@, rmacs@, enacs@, use=xterm-256color,\n");
+      "\tsmacs@, rmacs@, enacs@, use=xterm-256color,\n");
   ASSERT_TRUE(types.Compiled());
   RenderedScreen rendered("kalidrox-nolines", 25, 80, "C");
   ScreenBuffer screen;

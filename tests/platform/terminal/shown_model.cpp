@@ -37,8 +37,8 @@ std::string PictureDifference(const VirtualTerminal& shown, const ScreenBuffer& 
       const char32_t wantGlyph = MazoviaGlyph(cell.character);
       if (got.glyph != wantGlyph || got.foreground != wantForeground ||
           got.background != wantBackground || got.blink != ((cell.attribute & 0x80) != 0)) {
-        return "cell (" + std::to_string(column) + "," + std::to_string(row) + ") of the model: glyph " +
-               CodePoint(got.glyph) + " fg " +
+        return "cell (" + std::to_string(column) + "," + std::to_string(row) +
+               ") of the model: glyph " + CodePoint(got.glyph) + " fg " +
                Describe(got.foreground) + " bg " + Describe(got.background) + " blink " +
                std::to_string(got.blink) + ", wanted " + CodePoint(wantGlyph) + " fg " +
                Describe(wantForeground) + " bg " + Describe(wantBackground) + " blink " +
