@@ -186,7 +186,7 @@ bool TerminalHost::KeyWaiting() {
 }
 
 // Keys are not taken while the notice stands, as the user cannot see what
-// they would do: they wait for the picture, but for the notice's own.
+// they would do: all but the notice's own wait for the picture.
 bool TerminalHost::KeyToTake() {
   if (!input_->Decoder().HasKey()) return false;
   if (fits_) return true;
