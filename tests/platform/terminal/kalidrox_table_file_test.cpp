@@ -68,6 +68,8 @@ TEST_P(HugeTable, LeavesTheProgramAnswering) {
       EXPECT_EQ(Shown().Bells(), bells + 1);
       break;
     case Then::Terminate:
+      // The T taken and the reading begun.
+      Session().Pause(std::chrono::milliseconds(200));
       Session().Signal(SIGTERM);
       EXPECT_TRUE(EndedBy(Session().WaitForExit(std::chrono::seconds(2)), SIGTERM));
       EXPECT_FALSE(Shown().AltScreen());
@@ -75,6 +77,7 @@ TEST_P(HugeTable, LeavesTheProgramAnswering) {
       EXPECT_TRUE(Session().Canonical());
       break;
     case Then::HangUp:
+      Session().Pause(std::chrono::milliseconds(200));
       Session().HangUp();
       EXPECT_TRUE(EndedBy(Session().WaitForExit(std::chrono::seconds(2)), SIGHUP));
       break;
