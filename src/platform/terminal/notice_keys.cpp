@@ -4,8 +4,8 @@
 
 namespace kalidrox {
 
-void NoticeKeys::Raise(std::size_t keysDecoded) {
-  waiting_ = keysDecoded;
+void NoticeKeys::Raise(std::size_t keysForThePicture) {
+  waiting_ = keysForThePicture;
   asking_ = false;
 }
 

@@ -14,9 +14,9 @@ class NoticeKeys {
  public:
   enum class Request { None, Ask, Withdraw, End };
 
-  // The notice goes up: the keys decoded so far were typed for the
-  // picture.
-  void Raise(std::size_t keysDecoded);
+  // The notice goes up: the first keys, as many as the decoder holds and
+  // will still complete, were typed for the picture.
+  void Raise(std::size_t keysForThePicture);
   // Takes the notice's own keys out of those decoded since it went up,
   // oldest first, and says what they ask for: End as soon as the end is
   // confirmed, otherwise the last change of the question.

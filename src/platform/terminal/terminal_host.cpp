@@ -296,9 +296,11 @@ void TerminalHost::Resize() {
   const bool fitted = fits_;
   fits_ = renderer_->Room() != PictureRoom::None;
   if (fitted && !fits_) {
-    // What was typed before the terminal shrank was typed for the picture.
+    // What was typed before the terminal shrank was typed for the picture,
+    // a key still being decoded (a lone Esc waits for its silence) too.
     if (!input_->ReadWaiting()) EndBySignal(SIGHUP);
-    noticeKeys_.Raise(input_->Decoder().KeyCount());
+    const KeyDecoder& decoder = input_->Decoder();
+    noticeKeys_.Raise(decoder.KeyCount() + (decoder.Deadline() ? 1 : 0));
   }
   renderer_->Repaint();
   Draw();

@@ -320,40 +320,40 @@ TEST_F(TerminalHostTest, EscThenTOnTheNoticeEndsTheProgram) {
   ExpectGivenBack();
 }
 
-// A key and the resize that lets the picture back, seen in the same poll
-// in either order (the resize's signal never comes, as when it comes
-// late): the terminal's size decides whose the key is, and no key is lost.
-TEST_F(TerminalHostTest, AKeyArrivingWithTheResizeIsNeverLost) {
+// Keys arriving with a resize, seen in the same poll (the resize's signal
+// never comes, as when it comes late): the terminal's size decides whose a
+// key is, and no key is lost. A key with the shrink was typed for the
+// picture, so was a key with the growth; keys typed on the notice wait.
+TEST_F(TerminalHostTest, AKeyArrivingWithAResizeIsNeverLost) {
   struct Case {
     const char* name;
-    std::string beforeResize;
-    std::string afterResize;
-    std::vector<Key> shown;  // after the a typed to raise the notice
+    std::string withShrink;
+    std::string onTheNotice;
+    std::string withGrowth;
+    std::vector<Key> shown;
   };
   const Case cases[] = {
-      {"resize, then x", "", "x", {{'x', 45}}},
-      {"resize, then Esc", "", "\x1b", {{27, 1}}},
-      {"x, resize, then y", "x", "y", {{'x', 45}, {'y', 21}}},
+      {"a, x", "a", "", "x", {{'a', 30}, {'x', 45}}},
+      {"Esc, Esc", "\x1b", "", "\x1b", {{27, 1}, {27, 1}}},
+      {"a, x on the notice, y", "a", "x", "y", {{'a', 30}, {'x', 45}, {'y', 21}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     model_ = ProbePicture();
-    keys_ = 0;
     PtySession& session = StartShown("unsignalled-resize");
-    // Without the signal, a key makes the host look at the size: the
-    // notice goes up, the key waits for the picture.
+    // Without the signal, a key makes the host look at the size.
     session.Resize(20, 60);
-    session.Send("a");
+    session.Send(c.withShrink);
     ASSERT_TRUE(session.WaitUntil(
         [&] { return session.Shown().RowText(1) == "Za małe okno terminala."; },
         std::chrono::seconds(3)))
         << session.Shown().Text();
-    session.Send(c.beforeResize);
+    session.Send(c.onTheNotice);
     session.Pause(std::chrono::milliseconds(50));
     session.Resize(25, 80);
-    session.Send(c.afterResize);
+    session.Send(c.withGrowth);
     // The last key shown as the last of them all: none was lost.
-    keys_ = 1 + static_cast<int>(c.shown.size());
+    keys_ = static_cast<int>(c.shown.size());
     PutText(model_, kProbeKeyRow, ProbeKeyLine(c.shown.back(), keys_) + "      ", 7);
     EXPECT_TRUE(session.WaitUntil([&] { return Shows(model_); }, std::chrono::seconds(3)))
         << PictureDifference(session.Shown(), model_);
