@@ -32,12 +32,17 @@ bool MaterialTableFile::Available() {
   return true;
 }
 
-void MaterialTableFile::SkipRestOfLine() {
+void MaterialTableFile::SkipRestOfLine(std::size_t read) {
   while (Available()) {
     const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
     const auto end = buffer_.begin() + static_cast<std::ptrdiff_t>(filled_);
     const auto stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == kCtrlZ; });
+    read += static_cast<std::size_t>(stop - begin);
     position_ = static_cast<std::size_t>(stop - buffer_.begin());
+    if (read > kLongestTableLineBytes) {
+      failed_ = true;
+      return;
+    }
     if (stop != end && *stop == '\n') {
       ++position_;
       return;
@@ -58,7 +63,7 @@ MaterialTableFile::Outcome MaterialTableFile::ReadLine(std::string& line) {
     }
     if (kept == kept_.size()) {
       cut = true;
-      SkipRestOfLine();
+      SkipRestOfLine(kept);
       break;
     }
     kept_[kept++] = byte;

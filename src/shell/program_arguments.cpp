@@ -40,7 +40,7 @@ ProgramArguments ReadProgramArguments(std::span<const std::string_view> argument
 std::string HelpText() {
   return std::string(kUsage) +
          "Thermal calculation of the current paths of vacuum arc-quenching chambers,\n"
-         "full-screen in a terminal of at least 80x25, driven by single keys.\n"
+         "full-screen in a terminal of at least 80x24, driven by single keys.\n"
          "\n"
          "  FILE           a data file as kalidrox-calc reads it: each new data set\n"
          "                 starts from its entries, and each one that passes the\n"

@@ -69,6 +69,15 @@ TEST(AskkeyProgram, AnswersWhenItsBellsOutgrowTheFileSizeLimit) {
   EXPECT_EQ(directory.Read("bells"), "\a\a");
 }
 
+// `askkey Y N <&-`: reading fails at once, which ends the input as its end
+// does; no bell, no answer.
+TEST(AskkeyProgram, ClosedInputEndsWithoutAnAnswer) {
+  const auto run = testing::RunWithClosedInput({"Y", "N"});
+  ASSERT_TRUE(run.exited) << "still ringing: " << run.output.size() << " bells";
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, "");
+}
+
 TEST(AskkeyProgram, ArgumentsPastThe255thNeverMatch) {
   std::vector<std::string> arguments(300, "-");
   arguments[254] = "A";

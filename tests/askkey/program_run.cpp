@@ -25,6 +25,15 @@ ProgramRun RunWithInputFile(const std::vector<std::string>& arguments, std::stri
   return {run.exited, run.exitCode, run.out, run.inputRead};
 }
 
+ProgramRun RunWithClosedInput(const std::vector<std::string>& arguments) {
+  support::ChildOptions options = AskkeyWith(arguments);
+  options.inputClosed = true;
+  // It answers at once or rings for ever.
+  options.hangGuardSeconds = 2;
+  const support::ChildRun run = support::RunChild(options);
+  return {run.exited, run.exitCode, run.out, -1};
+}
+
 ProgramRun RunOnTerminal(const std::vector<std::string>& arguments, std::string_view typed) {
   const support::ChildRun run = support::RunOnTerminal(AskkeyWith(arguments), typed);
   return {run.exited, run.exitCode, run.out, -1};

@@ -21,6 +21,10 @@ struct ProgramRun {
 ProgramRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input,
                             support::OutputTo output = support::OutputTo::Pipe);
 
+// Runs the askkey program with its standard input closed; a program that
+// does not end soon is ended by SIGALRM.
+ProgramRun RunWithClosedInput(const std::vector<std::string>& arguments);
+
 // Runs the askkey program on a fresh terminal with its default settings and
 // types `typed` on it; the output includes the terminal's echo.
 ProgramRun RunOnTerminal(const std::vector<std::string>& arguments, std::string_view typed);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/deadline.h"
+
 namespace kalidrox {
 namespace {
 
@@ -83,14 +85,43 @@ TEST(MaterialTableFile, LineEnds) {
 }
 
 TEST(MaterialTableFile, KeepsTheFirst255CharactersOfALongLine) {
+  const support::Deadline deadline(10);
   const std::string longLine = std::string(255, 'a') + std::string(45, 'b');
   EXPECT_EQ(Lines(longLine + "\r\nnext\r\n"), (Strings{std::string(255, 'a'), "next"}));
-  // A line far longer than anything kept is skipped to its end.
-  const std::string huge(10'000'000, 'x');
+  // Longer than anything kept, within what a table line may take: skipped
+  // to its end.
+  const std::string skipped(kLongestTableLineBytes - 1, 'x');
   for (std::size_t piece : {std::size_t{7}, std::size_t{4096}}) {
-    EXPECT_EQ(Lines("y" + huge + "\nnext", piece), (Strings{"y" + std::string(254, 'x'), "next"}));
+    EXPECT_EQ(Lines("y" + skipped + "\nnext", piece),
+              (Strings{"y" + std::string(254, 'x'), "next"}));
   }
-  EXPECT_EQ(Lines(huge + "\x1a" "after"), (Strings{std::string(255, 'x')}));
+  EXPECT_EQ(Lines(skipped + "\x1a" "after"), (Strings{std::string(255, 'x')}));
+}
+
+// Zeros for ever, as a huge sparse file reads; it counts what was read.
+class EndlessFile : public ReadableFile {
+ public:
+  std::optional<std::size_t> Read(std::span<char> buffer) override {
+    std::memset(buffer.data(), 0, buffer.size());
+    read_ += buffer.size();
+    return buffer.size();
+  }
+  std::size_t BytesRead() const { return read_; }
+
+ private:
+  std::size_t read_ = 0;
+};
+
+TEST(MaterialTableFile, ALineWithoutAnEndInSightEndsTheReading) {
+  const support::Deadline deadline(10);
+  PieceFile file("ab\r\n" + std::string(kLongestTableLineBytes + 10, 'x') + "\r\ncd\r\n", 4096);
+  const Reading reading = ReadAll(file);
+  EXPECT_EQ(reading.lines, Strings{"ab"});
+  EXPECT_EQ(reading.last, MaterialTableFile::Outcome::ReadError);
+
+  EndlessFile endless;
+  EXPECT_EQ(ReadAll(endless).last, MaterialTableFile::Outcome::ReadError);
+  EXPECT_LE(endless.BytesRead(), kLongestTableLineBytes + 2 * 4096);
 }
 
 TEST(MaterialTableFile, ControlCodesShowAsQuestionMarks) {
@@ -116,6 +147,9 @@ TEST(MaterialTableFile, Utf8FileIsShownInTheCodePage) {
 TEST(MaterialTableFile, TheFirstLineBeyondAsciiDecidesTheEncoding) {
   // Valid UTF-8 first: a later byte that is not UTF-8 shows as "?".
   EXPECT_EQ(Lines("plain\r\nż\r\n\x86\r\n"), (Strings{"plain", "\xa7", "?"}));
+  // ASCII lines first, as a heading is: the first Mazovia byte decides.
+  EXPECT_EQ(Lines("=====\r\n| Metale |\r\n| CuOF \x92 \xea |\r\nż\r\n"),
+            (Strings{"=====", "| Metale |", "| CuOF \x92 \xea |", "\xc5\xbc"}));
   // Not UTF-8 first: later UTF-8 bytes are read as code-page bytes.
   EXPECT_EQ(Lines("\x86\r\nż\r\n"), (Strings{"\x86", "\xc5\xbc"}));
   // Overlong forms and surrogates are not UTF-8.

@@ -157,6 +157,21 @@ TEST(MainCycle, TheReturnToTheStartEmptiesTheDataAndKeepsTheContactSwitch) {
   EXPECT_EQ(run.data.contact, ContactMode::NIE);
 }
 
+// The title after T at the return prompt is the first title, colours and
+// all: the question's inverse is not left in force. The last cell, which
+// the title never writes, shows it: it keeps the blank of the clear.
+TEST(MainCycle, TheTitleAfterTheReturnLooksAsAtTheStart) {
+  const HeadlessRun start = RunHeadless({});
+  const HeadlessRun back =
+      RunHeadless(Join({{Typed('P')}, WorkedExample(), {Typed('K'), Typed('K'), Typed('T')}}));
+  EXPECT_EQ(back.Row(12), start.Row(12));
+  EXPECT_EQ(support::AttributePicture(back.screen, 1, 1, 80, 24),
+            support::AttributePicture(start.screen, 1, 1, 80, 24));
+  EXPECT_EQ(support::AttributePicture(back.screen, 1, 25, 79, 25),
+            support::AttributePicture(start.screen, 1, 25, 79, 25));
+  EXPECT_EQ(back.screen.At(80, 25), (Cell{' ', AttrNormal}));
+}
+
 // D at the menu under the results, a new current, K and L: the results
 // of the changed data set.
 TEST(MainCycle, DataChangedAfterTheResultsGiveNewResults) {

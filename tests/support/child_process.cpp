@@ -156,7 +156,11 @@ ChildRun RunChild(const ChildOptions& options) {
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("cannot start the program");
   if (child == 0) {
-    dup2(inputFd, STDIN_FILENO);
+    if (options.inputClosed) {
+      close(STDIN_FILENO);
+    } else {
+      dup2(inputFd, STDIN_FILENO);
+    }
     if (options.output == OutputTo::File) {
       const int file = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (file < 0) _exit(126);

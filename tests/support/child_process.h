@@ -21,6 +21,8 @@ struct ChildOptions {
   std::vector<std::string> arguments;  // the program first
   // What the program reads on standard input, from a file that holds it.
   std::string input;
+  // Standard input closed instead, as `program <&-` starts it.
+  bool inputClosed = false;
   std::string workingDirectory;  // empty: the test's own
   // NAME=value entries that replace or add to the test's environment, and
   // names left out of it.

@@ -10,6 +10,18 @@ namespace {
 constexpr int kBlockStyle = 2;
 constexpr int kUnderlineStyle = 4;
 
+// The picture with one row left out, the rows below it moved up; the last
+// row stays as it was.
+ScreenBuffer WithoutRow(const ScreenBuffer& screen, int leftOutRow) {
+  ScreenBuffer shown = screen;
+  for (int row = leftOutRow; row < kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      shown.At(column, row) = screen.At(column, row + 1);
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 FrameWriter::FrameWriter(TerminalCapabilities terminal, GlyphTable glyphs)
@@ -22,12 +34,18 @@ FrameWriter::FrameWriter(TerminalCapabilities terminal, GlyphTable glyphs)
                              [](const TerminalGlyph& glyph) { return glyph.lineSet; });
 }
 
-std::string FrameWriter::Frame(const ScreenBuffer& screen, int cursorColumn, int cursorRow,
-                               CursorShape shape) {
+std::string FrameWriter::Frame(const ScreenBuffer& picture, int cursorColumn, int cursorRow,
+                               CursorShape shape, int leftOutRow) {
+  const int rows = leftOutRow == 0 ? kScreenRows : kScreenRows - 1;
+  // A picture of other height: what lay below it is not known.
+  if (rows != rows_) shown_.reset();
+  rows_ = rows;
+  const ScreenBuffer screen = leftOutRow == 0 ? picture : WithoutRow(picture, leftOutRow);
+  if (leftOutRow != 0 && cursorRow > leftOutRow) --cursorRow;
   // Hidden first, so that no cursor runs over the picture being drawn.
   if (shape == CursorShape::Hidden) SetVisibility(Visibility::Hidden);
   const bool everyCell = !shown_ && !StartPicture();
-  for (int row = 1; row <= kScreenRows; ++row) {
+  for (int row = 1; row <= rows_; ++row) {
     for (int column = 1; column <= kScreenColumns;) {
       const Cell cell = screen.At(column, row);
       if (!everyCell && shown_->At(column, row) == cell) {
@@ -51,24 +69,27 @@ std::string FrameWriter::Frame(const ScreenBuffer& screen, int cursorColumn, int
   return std::exchange(out_, {});
 }
 
-std::string FrameWriter::Notice(const std::vector<std::string>& characters, int columns, int rows) {
+std::string FrameWriter::Notice(const std::vector<NoticeLine>& lines, int columns, int rows) {
   shown_.reset();
   SetPlainPen();
   SetVisibility(Visibility::Hidden);
   ClearScreen();
-  int column = 1;
-  int row = 1;
-  for (const std::string& character : characters) {
-    if (column > columns) {
-      column = 1;
-      ++row;
+  int row = 0;
+  for (const NoticeLine& line : lines) {
+    ++row;
+    int column = 1;
+    for (const std::string& character : line) {
+      if (column > columns) {
+        column = 1;
+        ++row;
+      }
+      // The last cell could scroll the terminal.
+      if (row > rows || (row == rows && column == columns)) return std::exchange(out_, {});
+      MoveTo({column, row});
+      out_ += character;
+      cursor_ = column < columns ? std::optional<TerminalPlace>({column + 1, row}) : std::nullopt;
+      ++column;
     }
-    // The last cell could scroll the terminal.
-    if (row > rows || (row == rows && column == columns)) break;
-    MoveTo({column, row});
-    out_ += character;
-    cursor_ = column < columns ? std::optional<TerminalPlace>({column + 1, row}) : std::nullopt;
-    ++column;
   }
   return std::exchange(out_, {});
 }
@@ -138,7 +159,7 @@ int FrameWriter::EraseBlanks(const ScreenBuffer& screen, int column, int row, bo
 }
 
 void FrameWriter::PutCell(int column, int row, Cell cell) {
-  if (column == kScreenColumns && row == kScreenRows && terminal_.autoMargins &&
+  if (column == kScreenColumns && row == rows_ && terminal_.autoMargins &&
       !terminal_.lateWrap) {
     PutLastCellWithoutWrap(cell);
     return;
@@ -157,8 +178,8 @@ void FrameWriter::PutCell(int column, int row, Cell cell) {
 // written one column earlier and pushed into place by inserting the one
 // before it.
 void FrameWriter::PutLastCellWithoutWrap(Cell cell) {
-  const TerminalPlace last{kScreenColumns, kScreenRows};
-  const TerminalPlace before{kScreenColumns - 1, kScreenRows};
+  const TerminalPlace last{kScreenColumns, rows_};
+  const TerminalPlace before{kScreenColumns - 1, rows_};
   if (!terminal_.autoMarginsOff.empty() && !terminal_.autoMarginsOn.empty()) {
     MoveTo(last);
     SetPen(PenOf(cell));

@@ -26,11 +26,17 @@ class FrameWriter {
   const TerminalCapabilities& Terminal() const { return terminal_; }
 
   // The 80x25 picture in the top left corner, the cursor at (column, row)
-  // in its shape.
-  std::string Frame(const ScreenBuffer& screen, int cursorColumn, int cursorRow, CursorShape shape);
-  // A blank terminal of columns x rows with the text from its top left
-  // corner (one string per character), the cursor hidden.
-  std::string Notice(const std::vector<std::string>& characters, int columns, int rows);
+  // of the picture in its shape. With leftOutRow (1-25), that row of the
+  // picture is not shown and the rows below it move up one: a picture of
+  // 24 rows.
+  std::string Frame(const ScreenBuffer& screen, int cursorColumn, int cursorRow, CursorShape shape,
+                    int leftOutRow = 0);
+  // One character of a notice as the terminal's bytes; a line of them.
+  using NoticeLine = std::vector<std::string>;
+  // A blank terminal of columns x rows with the lines from its top left
+  // corner, each from the start of a row and wrapped at its end, the
+  // cursor hidden.
+  std::string Notice(const std::vector<NoticeLine>& lines, int columns, int rows);
   // Plain attributes, the terminal's own cursor shape, the cursor visible;
   // blank: the picture cleared too. Everything is forgotten.
   std::string GiveBack(bool blank);
@@ -61,6 +67,7 @@ class FrameWriter {
   std::array<CellStyle, 256> styles_;
   bool usesLineSet_ = false;
 
+  int rows_ = kScreenRows;  // of the picture shown
   std::optional<ScreenBuffer> shown_;
   std::optional<Pen> pen_;
   std::optional<TerminalPlace> cursor_;

@@ -97,9 +97,8 @@ std::optional<std::int64_t> KeyDecoder::Deadline() const {
   return lastByteMs_ + escapeDelayMs_;
 }
 
-void KeyDecoder::KeepOldestKeys(std::size_t count) {
-  if (keys_.size() > count) keys_.resize(count);
-  state_ = State::Ground;
+void KeyDecoder::RemoveKey(std::size_t index) {
+  keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void KeyDecoder::Accept(std::uint8_t byte, std::int64_t nowMs) {

@@ -36,9 +36,10 @@ class KeyDecoder {
   std::optional<std::int64_t> Deadline() const;
 
   std::size_t KeyCount() const { return keys_.size(); }
-  // Keeps the oldest `count` keys and forgets the rest, and the bytes held
-  // back.
-  void KeepOldestKeys(std::size_t count);
+  // The decoded key at index (0: the oldest); only below KeyCount().
+  Key KeyAt(std::size_t index) const { return keys_[index]; }
+  // Takes one decoded key out, the others keeping their order.
+  void RemoveKey(std::size_t index);
 
  private:
   enum class State { Ground, Escape, Csi, Ss3, LinuxFunction, Utf8 };

@@ -33,18 +33,50 @@ void LetCursesTakeTheTerminal() {
   doupdate();
 }
 
-std::vector<std::string> NoticeCharacters(bool unicodeLocale) {
-  std::vector<std::string> characters;
-  for (char32_t c : std::u32string_view(kTooSmallNotice)) {
-    std::string bytes;
-    if (unicodeLocale) {
-      AppendUtf8(bytes, c);
-    } else {
-      bytes += FallbackOf(c).ascii;
-    }
-    characters.push_back(std::move(bytes));
+// The notice in Polish and in English.
+std::vector<std::u32string> NoticeText(int columns, int rows, bool asking) {
+  const auto size = [](int width, int height) {
+    std::u32string text;
+    for (char c : std::to_string(width)) text += static_cast<char32_t>(c);
+    text += U'×';
+    for (char c : std::to_string(height)) text += static_cast<char32_t>(c);
+    return text;
+  };
+  const std::u32string needed = size(kLeastColumns, kLeastRows);
+  const std::u32string now = size(columns, rows);
+  std::vector<std::u32string> lines = {
+      U"Za małe okno terminala.",
+      U"Potrzeba " + needed + U" znaków, jest " + now + U".",
+      U"The terminal is too small.",
+      U"It needs " + needed + U" characters, it has " + now + U".",
+      U"",
+  };
+  if (asking) {
+    lines.push_back(U"Koniec programu KALIDROX ?..(T/N)");
+    lines.push_back(U"End the program KALIDROX? (T/N)");
+  } else {
+    lines.push_back(U"Esc, potem T: koniec programu.");
+    lines.push_back(U"Esc, then T: end the program.");
   }
-  return characters;
+  return lines;
+}
+
+std::vector<FrameWriter::NoticeLine> NoticeLines(const std::vector<std::u32string>& text,
+                                                 bool unicodeLocale) {
+  std::vector<FrameWriter::NoticeLine> lines;
+  for (const std::u32string& textLine : text) {
+    FrameWriter::NoticeLine& line = lines.emplace_back();
+    for (char32_t c : textLine) {
+      std::string bytes;
+      if (unicodeLocale) {
+        AppendUtf8(bytes, c);
+      } else {
+        bytes += FallbackOf(c).ascii;
+      }
+      line.push_back(std::move(bytes));
+    }
+  }
+  return lines;
 }
 
 }  // namespace
@@ -57,21 +89,22 @@ ScreenRenderer::ScreenRenderer(screen* terminal, int outputFd, bool unicodeLocal
   LetCursesTakeTheTerminal();
 }
 
-bool ScreenRenderer::Fits() const {
+PictureRoom ScreenRenderer::Room() const {
   set_term(terminal_);
-  return LINES >= kScreenRows && COLS >= kScreenColumns;
+  return RoomOf(COLS, LINES);
 }
 
 void ScreenRenderer::Draw(const ScreenBuffer& screen, int cursorColumn, int cursorRow,
                           CursorShape shape) {
   TakeBack();
-  Send(writer_.Frame(screen, cursorColumn, cursorRow, shape));
+  const int leftOutRow = Room() == PictureRoom::AllButOneRow ? LeftOutRow(cursorRow) : 0;
+  Send(writer_.Frame(screen, cursorColumn, cursorRow, shape, leftOutRow));
 }
 
-void ScreenRenderer::DrawNotice() {
+void ScreenRenderer::DrawNotice(bool asking) {
   TakeBack();
   set_term(terminal_);
-  Send(writer_.Notice(NoticeCharacters(unicodeLocale_), COLS, LINES));
+  Send(writer_.Notice(NoticeLines(NoticeText(COLS, LINES, asking), unicodeLocale_), COLS, LINES));
 }
 
 void ScreenRenderer::Repaint() { writer_.Forget(); }

@@ -6,13 +6,11 @@
 #include "platform/screen_buffer.h"
 #include "platform/terminal/cell_style.h"
 #include "platform/terminal/frame_writer.h"
+#include "platform/terminal/picture_room.h"
 
 struct screen;
 
 namespace kalidrox {
-
-// "Too small" notice shown instead of the picture.
-inline constexpr char32_t kTooSmallNotice[] = U"Za małe okno terminala: potrzeba 80×25 znaków.";
 
 // Draws the 80x25 model on the terminal of an ncurses screen, which is
 // used for its terminfo entry and its terminal modes only: the pictures are
@@ -25,12 +23,15 @@ class ScreenRenderer {
   ScreenRenderer(screen* terminal, int outputFd, bool unicodeLocale);
 
   ColourDepth Depth() const { return writer_.Terminal().depth; }
-  // The terminal has room for the whole picture.
-  bool Fits() const;
+  // How much of the picture the terminal shows at its size now.
+  PictureRoom Room() const;
 
+  // The picture, all of it or all but one row, as the terminal has room.
   void Draw(const ScreenBuffer& screen, int cursorColumn, int cursorRow, CursorShape shape);
-  // Replaces the picture while the terminal is too small for it.
-  void DrawNotice();
+  // Replaces the picture while the terminal is too small for it: the size
+  // needed and the size now, and the way out; asking: the question that
+  // Esc raised.
+  void DrawNotice(bool asking);
   // The terminal lost its picture (a resize, a return from suspension): the
   // next drawing sends everything.
   void Repaint();

@@ -30,6 +30,10 @@ namespace {
 // go out at most this often.
 constexpr int kPollDrawIntervalMs = 20;
 
+// While a file is read, the terminal is asked this often whether it is
+// still there.
+constexpr int kReadingInputCheckMs = 100;
+
 [[noreturn]] void Refuse(const char* reason) {
   std::fprintf(stderr, "KALIDROX: %s\n", reason);
   std::exit(1);
@@ -94,7 +98,9 @@ TerminalHost::TerminalHost() {
   renderer_ = std::make_unique<ScreenRenderer>(terminal_, STDOUT_FILENO, LocaleIsUtf8());
   input_ = std::make_unique<TerminalInput>(
       STDIN_FILENO, KeyDecoder(TerminalKindOf(termname()), CharsetOfLocale()));
-  fits_ = renderer_->Fits();
+  fits_ = renderer_->Room() != PictureRoom::None;
+  rows_ = LINES;
+  columns_ = COLS;
 }
 
 TerminalHost::~TerminalHost() { GiveBack(); }
@@ -137,7 +143,7 @@ void TerminalHost::Draw() {
   if (fits_) {
     renderer_->Draw(model_, cursorColumn_, cursorRow_, shape_);
   } else {
-    renderer_->DrawNotice();
+    renderer_->DrawNotice(noticeKeys_.Asking());
   }
   stale_ = false;
   lastDrawMs_ = MonotonicMilliseconds();
@@ -151,6 +157,10 @@ Key TerminalHost::WaitKey() {
   AttendToSignals();
   DrawIfStale();
   for (;;) {
+    // Whether a key was typed for the picture or for the notice, the size
+    // the terminal has now says, not the order in which the key and the
+    // resize's signal came.
+    ResizeIfChanged();
     if (KeyToTake()) return input_->Decoder().TakeKey();
     switch (input_->Wait(input_->MillisecondsToDeadline(), SignalWakeFd())) {
       case TerminalInput::Wake::Signal: AttendToSignals(); break;
@@ -170,16 +180,30 @@ bool TerminalHost::KeyWaiting() {
   if (now != lastInputCheckMs_) {
     lastInputCheckMs_ = now;
     if (!input_->ReadWaiting()) EndBySignal(SIGHUP);
+    ResizeIfChanged();
   }
   return KeyToTake();
 }
 
-// Keys typed while the notice stands are not taken: the user cannot see
-// what they would do. Those typed before it wait for the picture.
+// Keys are not taken while the notice stands, as the user cannot see what
+// they would do: all but the notice's own wait for the picture.
 bool TerminalHost::KeyToTake() {
-  if (fits_) return input_->Decoder().HasKey();
-  input_->Decoder().KeepOldestKeys(keysBeforeShrink_);
+  if (!input_->Decoder().HasKey()) return false;
+  if (fits_) return true;
+  TakeNoticeKeys();
   return false;
+}
+
+void TerminalHost::TakeNoticeKeys() {
+  switch (noticeKeys_.Take(input_->Decoder())) {
+    case NoticeKeys::Request::End:
+      // As the program's own end prompt ends it.
+      GiveBack();
+      std::exit(0);
+    case NoticeKeys::Request::Ask:
+    case NoticeKeys::Request::Withdraw: Draw(); break;
+    case NoticeKeys::Request::None: break;
+  }
 }
 
 void TerminalHost::Bell() {
@@ -210,8 +234,36 @@ bool TerminalHost::Print(const ScreenBuffer& screen) {
   return AppendScreenCopy(kPrinterFile, screen);
 }
 
+// A file read on the terminal host: each read is preceded by a look at
+// the signals and the terminal.
+class TerminalHost::AttendedFile final : public ReadableFile {
+ public:
+  AttendedFile(std::unique_ptr<ReadableFile> file, TerminalHost& host)
+      : file_(std::move(file)), host_(host) {}
+
+  std::optional<std::size_t> Read(std::span<char> buffer) override {
+    host_.AttendWhileReading();
+    return file_->Read(buffer);
+  }
+
+ private:
+  std::unique_ptr<ReadableFile> file_;
+  TerminalHost& host_;
+};
+
 std::unique_ptr<ReadableFile> TerminalHost::OpenForReading(std::string_view name) {
-  return OpenSharedFile(name);
+  std::unique_ptr<ReadableFile> file = OpenSharedFile(name);
+  if (!file) return nullptr;
+  return std::make_unique<AttendedFile>(std::move(file), *this);
+}
+
+void TerminalHost::AttendWhileReading() {
+  AttendToSignals();
+  const std::int64_t now = MonotonicMilliseconds();
+  if (now - lastInputCheckMs_ >= kReadingInputCheckMs) {
+    lastInputCheckMs_ = now;
+    if (!input_->ReadWaiting()) EndBySignal(SIGHUP);
+  }
 }
 
 void TerminalHost::AttendToSignals() {
@@ -241,15 +293,25 @@ void TerminalHost::Resize() {
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resize_term(size.ws_row, size.ws_col);
   }
+  rows_ = LINES;
+  columns_ = COLS;
   const bool fitted = fits_;
-  fits_ = renderer_->Fits();
+  fits_ = renderer_->Room() != PictureRoom::None;
   if (fitted && !fits_) {
-    // What was typed before the terminal shrank is still the user's.
+    // What was typed before the terminal shrank was typed for the picture,
+    // a key still being decoded (a lone Esc waits for its silence) too.
     if (!input_->ReadWaiting()) EndBySignal(SIGHUP);
-    keysBeforeShrink_ = input_->Decoder().KeyCount();
+    const KeyDecoder& decoder = input_->Decoder();
+    noticeKeys_.Raise(decoder.KeyCount() + (decoder.Deadline() ? 1 : 0));
   }
   renderer_->Repaint();
   Draw();
+}
+
+void TerminalHost::ResizeIfChanged() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  if (size.ws_row != rows_ || size.ws_col != columns_) Resize();
 }
 
 void TerminalHost::EndBySignal(int signalNumber) {

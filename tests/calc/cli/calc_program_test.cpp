@@ -246,6 +246,15 @@ TEST(CalcProgram, EndsASweepWithTheHighestStatusOfItsRows) {
   EXPECT_EQ(json["rows"].size(), 4u);
   EXPECT_EQ(json["rows"][3]["exitStatus"], 2);
   EXPECT_EQ(json["exitStatus"], 2);
+
+  // The refused row first, the rows after it computed, each in a block of
+  // its own: the worst block decides, not the last.
+  for (const char* jobs : {"1", "4"}) {
+    const ProgramRun descending =
+        RunCalc({"--sweep-log", "I=8000:1000:4", "-j", jobs, "-"}, kWorkedExample);
+    EXPECT_EQ(descending.exitStatus, 2) << jobs << " jobs";
+    EXPECT_THAT(Lines(descending.out).at(1), StartsWith("8000             input error"));
+  }
 }
 
 // The temperature runs away until the computation leaves the range of the

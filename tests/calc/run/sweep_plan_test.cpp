@@ -56,6 +56,9 @@ TEST(SweepPlan, RefusesWhatCannotBeSwept) {
       {"I=1:2:3:4", false, "must be a whole number"},
       {"I=0:2:3", true, "--sweep-log \"I=0:2:3\": a logarithmic sweep needs FROM and TO above 0"},
       {"I=-1:-2:3", true, "needs FROM and TO above 0"},
+      // TO alone at or below 0.
+      {"I=1:0:3", true, "--sweep-log \"I=1:0:3\": a logarithmic sweep needs FROM and TO above 0"},
+      {"I=1:-2:3", true, "needs FROM and TO above 0"},
   };
   for (const auto& c : cases) {
     const SweepPlanReading reading = ReadSweepPlan(c.argument, c.logarithmic);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "input/material_table_file.h"
 #include "input/screens/editor_fixture.h"
 #include "support/screen_picture.h"
 
@@ -161,6 +162,9 @@ TEST_F(MaterialTableTest, NineteenLinesAreTwoPagesAndTheTableIsOfferedAgain) {
   // T: both pages again, and the question; other keys do not answer it.
   EXPECT_EQ(host.FileOpenings(), 2);
   EXPECT_EQ(ScreenRowText(host.SeenAtKeyWaits()[3].screen, 6).substr(0, 7), "line 1.");
+  // The second pass in the first one's colours: the question's inverse is
+  // not left in force.
+  EXPECT_EQ(host.SeenAtKeyWaits()[3].screen, host.SeenAtKeyWaits()[0].screen);
   EXPECT_EQ(Cells(host.SeenAtKeyWaits()[4].screen, 1, 25, 32), "  Powtórzenie tablicy ?..(T/N)  ");
   EXPECT_TRUE(ShowsTheForm(console.Screen()));
   EXPECT_EQ(host.OpenFiles(), 0);
@@ -205,6 +209,21 @@ TEST_F(MaterialTableTest, AReadErrorStopsTheDisplayWithItsMessage) {
   EXPECT_EQ(ScreenRowText(message.screen, 6).substr(0, 7), "line 19") << "the second page";
   EXPECT_EQ(host.Bells().size(), 1u);
   EXPECT_EQ(host.OpenFiles(), 0);
+  EXPECT_TRUE(ShowsTheForm(console.Screen()));
+}
+
+// A line with no end in sight is no table line: the pages before it, then
+// the read error, and nothing after it is read.
+TEST_F(MaterialTableTest, ALineWithoutAnEndStopsTheDisplayAsAReadError) {
+  host.PutFile("KALIDROX.TAB",
+               kHeading + DataLines(2) + std::string(kLongestTableLineBytes + 1, 'x') + "\r\n" +
+                   DataLines(1));
+  EXPECT_TRUE(Show());
+  const ShownScreen& message = host.SeenAtDelays().at(0);
+  EXPECT_EQ(Cells(message.screen, 1, 25, 29), "  Błąd odczytu KALIDROX.TAB  ");
+  EXPECT_EQ(ScreenRowText(message.screen, 7).substr(0, 7), "line 2.");
+  EXPECT_EQ(ScreenRowText(message.screen, 8), "");
+  EXPECT_EQ(host.Bells().size(), 1u);
   EXPECT_TRUE(ShowsTheForm(console.Screen()));
 }
 

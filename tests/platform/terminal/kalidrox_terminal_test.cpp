@@ -83,33 +83,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 using KalidroxJourney = ProgramInTerminal;
 
-// A terminal made too small while an entry is typed, and made large again:
-// the keys typed before it shrank are kept, those typed while the notice
-// stood are not taken, and the picture comes back whole.
+// A terminal made too small while an entry is typed, and made large again,
+// with keys sent at once around each resize: every key is taken, in the
+// order typed, and the picture comes back whole.
 TEST_F(KalidroxJourney, AResizeWhileTypingLosesNoKeyAndNoEntry) {
   Start();
   PtySession& session = Session();
-  const Strokes before = {Typed('P'), Typed('D'), Typed('0'), Typed('.'), Typed('0')};
-  // Sent with the resize at once: the program may not have read them yet.
-  for (const Stroke& stroke : before) session.Send(stroke.bytes);
+  const Strokes typed = {Typed('P'), Typed('D'), Typed('0'), Typed('.'), Typed('0'), Typed('9')};
+  // Sent with the resizes at once: the program may not have read them yet.
+  session.Send(typed[0].bytes + typed[1].bytes + typed[2].bytes);
   session.Resize(20, 60);
+  session.Send(typed[3].bytes);
   EXPECT_TRUE(session.WaitUntil([&] {
-    return session.Shown().RowText(1) == "Za małe okno terminala: potrzeba 80×25 znaków.";
+    return session.Shown().RowText(2) == "Potrzeba 80×24 znaków, jest 60×20.";
   })) << session.Shown().Text();
-  session.Send("9");
-  session.Pause(std::chrono::milliseconds(100));
+  session.Send(typed[4].bytes);
+  session.Resize(24, 80);
+  session.Send(typed[5].bytes);
   session.Resize(25, 80);
-  const ModelState typed = RunModel(before, false);
+  const ModelState model = RunModel(typed, false);
   std::string difference;
   EXPECT_TRUE(session.WaitUntil([&] {
-    difference = PictureDifference(session.Shown(), typed.screen) +
-                 CursorDifference(session.Shown(), typed.cursorColumn, typed.cursorRow, typed.shape);
+    difference = PictureDifference(session.Shown(), model.screen) +
+                 CursorDifference(session.Shown(), model.cursorColumn, model.cursorRow, model.shape);
     return difference.empty();
   })) << difference;
   session.Send("5\r");
   EXPECT_TRUE(session.WaitUntil([&] {
-    return session.Shown().RowText(2).starts_with("│ Srednica w [m]   dA=0.05") &&
-           session.Shown().RowText(11).starts_with("│ Srednica w [m]   dB=0.05");
+    return session.Shown().RowText(2).starts_with("│ Srednica w [m]   dA=0.095") &&
+           session.Shown().RowText(11).starts_with("│ Srednica w [m]   dB=0.095");
   })) << session.Shown().Text();
 }
 

@@ -75,6 +75,7 @@ void ProgramInTerminal::Start(bool withTable) {
 
 void ProgramInTerminal::Start(const ProgramSetting& setting, const PtySession::Options& options) {
   setting_ = setting;
+  rows_ = options.rows;
   if (setting.withTable) {
     std::filesystem::copy_file(KALIDROX_SAMPLE_TABLE, directory_.PathOf("KALIDROX.TAB"));
   }
@@ -86,7 +87,13 @@ void ProgramInTerminal::Start(const ProgramSetting& setting, const PtySession::O
   }
   started.workingDirectory = directory_.Path();
   session_.emplace(started);
-  Type({});
+  if (options.rows >= kScreenRows - 1 && options.columns >= kScreenColumns) {
+    Type({});
+  } else {
+    EXPECT_TRUE(session_->WaitUntil(
+        [&] { return Shown().RowText(1) == "Za małe okno terminala."; }))
+        << Shown().Text();
+  }
 }
 
 void ProgramInTerminal::Type(const support::Strokes& strokes) {
@@ -137,11 +144,14 @@ void ProgramInTerminal::CheckEnd(int exitCode) {
 }
 
 std::string ProgramInTerminal::Difference(const ModelState& model) const {
-  if (std::string picture = PictureDifference(Shown(), model.screen); !picture.empty()) {
+  const int leftOutRow = rows_ == kScreenRows ? 0 : model.cursorRow == 1 ? 2 : 1;
+  if (std::string picture = PictureDifference(Shown(), model.screen, leftOutRow);
+      !picture.empty()) {
     return picture;
   }
-  if (std::string cursor =
-          CursorDifference(Shown(), model.cursorColumn, model.cursorRow, model.shape);
+  const int cursorRow = leftOutRow != 0 && model.cursorRow > leftOutRow ? model.cursorRow - 1
+                                                                         : model.cursorRow;
+  if (std::string cursor = CursorDifference(Shown(), model.cursorColumn, cursorRow, model.shape);
       !cursor.empty()) {
     return cursor;
   }

@@ -58,12 +58,18 @@ ModelState RunModel(const support::Strokes& strokes, const ProgramSetting& setti
 // tells it from the start of a key's sequence.
 class ProgramInTerminal : public testing::Test {
  protected:
-  // Starts the program and waits for its title screen: keys sent before it
-  // takes the terminal would meet the terminal's line editing. A printer
-  // that fails is not read: what it took is the test's to check. The
-  // options are for the program's start (a limit on its file sizes).
+  // Starts the program and waits for its title screen, or on a terminal too
+  // small for it for the notice: keys sent before it takes the terminal
+  // would meet the terminal's line editing. A printer that fails is not
+  // read: what it took is the test's to check. The options are for the
+  // program's start (a limit on its file sizes, the terminal's size). On
+  // 24 rows the model is compared without row 1, or without row 2 while its
+  // cursor stands on row 1.
   void Start(bool withTable = false);
   void Start(const ProgramSetting& setting, const PtySession::Options& options = {});
+  // The program's end as the model's: its exit code, the terminal given
+  // back.
+  void CheckEnd(int exitCode);
   // Types the keys, each with the keys typed ahead after it. When the model
   // ends, waits for the program's end and checks its exit code and that
   // the terminal is given back as it was. After the first difference the
@@ -75,6 +81,8 @@ class ProgramInTerminal : public testing::Test {
   void Watch(std::function<void()> watcher) { watcher_ = std::move(watcher); }
 
   PtySession& Session() { return *session_; }
+  // The program's working directory.
+  const support::TemporaryDirectory& Directory() const { return directory_; }
   const VirtualTerminal& Shown() const { return session_->Shown(); }
   // The shown text with the run date written as XXXXXX.
   std::string ShownWithoutDate() const { return WithoutDate(Shown().Text()); }
@@ -85,17 +93,15 @@ class ProgramInTerminal : public testing::Test {
   std::string Rectangle(int left, int top, int right, int bottom) const;
   // The copies printed so far, as the printer file holds them.
   std::string Printed() const;
-  // The program's directory.
-  const support::TemporaryDirectory& Directory() const { return directory_; }
   bool Ended() const { return ended_; }
 
  private:
   std::string Difference(const ModelState& model) const;
-  void CheckEnd(int exitCode);
 
   // Declared first, so that it outlives the program started in it.
   support::TemporaryDirectory directory_;
   ProgramSetting setting_;
+  int rows_ = kScreenRows;
   std::optional<PtySession> session_;
   std::function<void()> watcher_;
   support::Strokes typed_;

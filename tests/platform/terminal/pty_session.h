@@ -55,6 +55,7 @@ class PtySession {
   // Waits for the program to end and shows all it wrote; its wait status.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
   bool Running();
+  pid_t Pid() const { return pid_; }
   // The most memory the running program has held at once so far (its
   // resident set's high-water mark), in kilobytes; nullopt once it has
   // ended.

@@ -12,11 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <string>
 #include <thread>
 
 #include "platform/pc_text.h"
 #include "platform/terminal/curses_capture.h"
+#include "platform/terminal/probe_picture.h"
 #include "platform/terminal/rendered_screen.h"
 #include "platform/terminal/screen_renderer.h"
 
@@ -104,6 +106,72 @@ TEST(ScreenRendererFrames, CellsAfterTheLastColumnLandWhereTheyBelong) {
     EXPECT_EQ(rendered.shown().RowText(5), "z");
     EXPECT_EQ(rendered.shown().CursorColumn(), 80);
     EXPECT_EQ(rendered.shown().CursorRow(), 3);
+    // The last column written, and then a short move left of where the
+    // cursor would be, had the terminal not stopped at the edge.
+    for (const int cursorColumn : {80, 79, 78}) {
+      screen.At(80, 6).character = static_cast<std::uint8_t>('a' + cursorColumn % 26);
+      rendered.Draw(screen, cursorColumn, 6);
+      EXPECT_EQ(rendered.shown().CursorColumn(), cursorColumn);
+      EXPECT_EQ(rendered.shown().CursorRow(), 6);
+    }
+  }
+}
+
+// A terminal without colours that erases characters (vt220) has no
+// reverse video in erased cells: runs of inverse blanks are written. (The
+// emulator keeps reverse video in erased cells, so the bytes say it.)
+TEST(ScreenRendererFrames, InverseBlanksWithoutColoursStayInverse) {
+  RenderedScreen rendered("vt220");
+  ASSERT_EQ(rendered.renderer().Depth(), ColourDepth::None);
+  ScreenBuffer screen;
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    screen.At(column, 3) = screen.At(column, 4) = {'x', 2};
+  }
+  rendered.Draw(screen);
+  for (int column = 11; column <= 70; ++column) screen.At(column, 3) = {' ', 0x70};
+  for (int column = 41; column <= 80; ++column) screen.At(column, 4) = {' ', 0x70};
+  const std::string bytes = rendered.Draw(screen, 1, 10);
+  EXPECT_FALSE(std::regex_search(bytes, std::regex("\x1b\\[[0-9]+X"))) << "erased";
+  for (int row = 3; row <= 4; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      SCOPED_TRACE(std::to_string(column) + "," + std::to_string(row));
+      const bool inverse = screen.At(column, row).attribute == 0x70;
+      EXPECT_EQ(rendered.shown().At(column, row).glyph, inverse ? U' ' : U'x');
+      EXPECT_EQ(rendered.shown().At(column, row).reverse, inverse);
+    }
+  }
+}
+
+// One row short of the picture: row 1 is left out, or row 2 while the
+// cursor stands on row 1; the bottom line is always the terminal's last
+// row, its last cell written without scrolling.
+TEST(ScreenRendererFrames, TerminalOneRowShortLeavesOutOneRow) {
+  ScreenBuffer screen;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    PutText(screen, row, "row " + std::to_string(row), 2);
+  }
+  screen.At(80, 25) = {'Z', 2};
+  struct Case {
+    int cursorRow;
+    int leftOut;
+    int shownCursorRow;
+  };
+  const Case cases[] = {{5, 1, 4}, {1, 2, 1}, {2, 1, 1}, {25, 1, 24}, {3, 1, 2}};
+  RenderedScreen rendered("xterm-256color", 24, 80);
+  // One terminal through every case: each frame from the one before.
+  for (const Case& c : cases) {
+    SCOPED_TRACE("cursor on row " + std::to_string(c.cursorRow));
+    rendered.Draw(screen, 7, c.cursorRow, CursorShape::Block);
+    const VirtualTerminal& shown = rendered.shown();
+    for (int row = 1; row <= 24; ++row) {
+      const int pictureRow = row < c.leftOut ? row : row + 1;
+      const std::string text = "row " + std::to_string(pictureRow);
+      EXPECT_EQ(shown.RowText(row),
+                pictureRow == 25 ? text + std::string(80 - text.size() - 1, ' ') + "Z" : text)
+          << row;
+    }
+    EXPECT_EQ(shown.CursorColumn(), 7);
+    EXPECT_EQ(shown.CursorRow(), c.shownCursorRow);
   }
 }
 
@@ -200,6 +268,21 @@ TEST(ScreenRendererFrames, FrameAfterARepaintShowsThePictureWhole) {
   EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::Underline);
 }
 
+// A terminal that cannot switch to its line-drawing set (its acsc mapping
+// of no use) shows the PC's lines and blocks as the ASCII characters they
+// resemble, in the C locale.
+TEST(ScreenRendererFrames, AsciiInsteadOfLinesWithoutALineSet) {
+  OwnTerminalTypes types(
+      "kalidrox-nolines|no line-drawing set,\n"
+      "\tsmacs@, rmacs@, enacs@, use=xterm-256color,\n");
+  ASSERT_TRUE(types.Compiled());
+  RenderedScreen rendered("kalidrox-nolines", 25, 80, "C");
+  ScreenBuffer screen;
+  PutText(screen, 1, "╔═╗║█░■°ą", 2);
+  rendered.Draw(screen, 1, 3);
+  EXPECT_EQ(rendered.shown().RowText(1), "+=+|###oa");
+}
+
 // In the C locale the letters after a line glyph are letters again: within
 // a frame, in the next one, and after a repaint even when another program
 // left the line set on or chose other character sets.
@@ -255,10 +338,12 @@ TEST(ScreenRendererFrames, NoticeStandsAloneInPlainAttributes) {
   for (int column = 1; column <= kScreenColumns; ++column) screen.At(column, 1) = {'#', 0xCE};
   screen.At(1, 2) = {'#', 0xCE};
   rendered.Draw(screen, 2, 2);
-  rendered.renderer().DrawNotice();
+  rendered.renderer().DrawNotice(false);
   rendered.Flush();
   const VirtualTerminal& shown = rendered.shown();
-  EXPECT_EQ(shown.Text(), "Za małe okno terminala: potrzeba 80×25 znaków.\n" + std::string(24, '\n'));
+  EXPECT_EQ(shown.RowText(1), "Za małe okno terminala.");
+  EXPECT_EQ(shown.RowText(2), "Potrzeba 80×24 znaków, jest 80×25.");
+  EXPECT_EQ(shown.RowText(8), "");
   const ShownCell first = shown.At(1, 1);
   EXPECT_TRUE(first.foreground.isDefault && first.background.isDefault);
   EXPECT_FALSE(first.bold || first.blink || first.reverse);

@@ -203,20 +203,63 @@ TEST(ScreenRenderer, CursorShapes) {
   EXPECT_EQ(rendered.shown().CursorShape(), ShownCursorShape::Block);  // xterm's Se
 }
 
+TEST(ScreenRenderer, RoomOfEachSize) {
+  struct Case {
+    int rows;
+    int columns;
+    PictureRoom room;
+  };
+  const Case cases[] = {
+      {25, 80, PictureRoom::Whole},        {30, 100, PictureRoom::Whole},
+      {24, 80, PictureRoom::AllButOneRow}, {24, 120, PictureRoom::AllButOneRow},
+      {23, 80, PictureRoom::None},         {25, 79, PictureRoom::None},
+      {20, 60, PictureRoom::None},
+  };
+  for (const Case& c : cases) {
+    Rendered rendered("xterm-256color", c.rows, c.columns);
+    EXPECT_EQ(rendered.renderer().Room(), c.room) << c.columns << "x" << c.rows;
+  }
+}
+
+// The notice names the size needed and the size now, in Polish and in
+// English, and the way out; after Esc, the question.
 TEST(ScreenRenderer, TooSmallTerminalShowsTheNoticeInstead) {
   Rendered rendered("xterm-256color", 20, 60);
-  EXPECT_FALSE(rendered.renderer().Fits());
-  rendered.renderer().DrawNotice();
+  rendered.renderer().DrawNotice(false);
   rendered.Flush();
-  EXPECT_EQ(rendered.shown().RowText(1), "Za małe okno terminala: potrzeba 80×25 znaków.");
+  EXPECT_EQ(rendered.shown().Text(),
+            "Za małe okno terminala.\n"
+            "Potrzeba 80×24 znaków, jest 60×20.\n"
+            "The terminal is too small.\n"
+            "It needs 80×24 characters, it has 60×20.\n"
+            "\n"
+            "Esc, potem T: koniec programu.\n"
+            "Esc, then T: end the program.\n" +
+                std::string(13, '\n'));
   EXPECT_FALSE(rendered.shown().CursorVisible());
+  rendered.renderer().DrawNotice(true);
+  rendered.Flush();
+  EXPECT_EQ(rendered.shown().RowText(6), "Koniec programu KALIDROX ?..(T/N)");
+  EXPECT_EQ(rendered.shown().RowText(7), "End the program KALIDROX? (T/N)");
+  EXPECT_EQ(rendered.shown().RowText(2), "Potrzeba 80×24 znaków, jest 60×20.");
 }
 
 TEST(ScreenRenderer, NoticeInAsciiUnderTheCLocale) {
   Rendered rendered("xterm-256color", 20, 60, "C");
-  rendered.renderer().DrawNotice();
+  rendered.renderer().DrawNotice(false);
   rendered.Flush();
-  EXPECT_EQ(rendered.shown().RowText(1), "Za male okno terminala: potrzeba 80x25 znakow.");
+  EXPECT_EQ(rendered.shown().RowText(1), "Za male okno terminala.");
+  EXPECT_EQ(rendered.shown().RowText(2), "Potrzeba 80x24 znakow, jest 60x20.");
+}
+
+// A narrow terminal wraps the notice's lines and never writes its last
+// cell, which would scroll its first row away.
+TEST(ScreenRenderer, NoticeOnATinyTerminalKeepsItsFirstRow) {
+  Rendered rendered("xterm-256color", 4, 10);
+  rendered.renderer().DrawNotice(false);
+  rendered.Flush();
+  EXPECT_EQ(rendered.shown().Text(), "Za małe ok\nno termina\nla.\nPotrzeba\n");
+  EXPECT_EQ(rendered.shown().At(10, 4).glyph, U' ');
 }
 
 }  // namespace

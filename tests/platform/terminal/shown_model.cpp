@@ -19,8 +19,11 @@ std::string Describe(const ShownColour& colour) {
 
 }  // namespace
 
-std::string PictureDifference(const VirtualTerminal& shown, const ScreenBuffer& model) {
+std::string PictureDifference(const VirtualTerminal& shown, const ScreenBuffer& model,
+                              int leftOutRow) {
   for (int row = 1; row <= kScreenRows; ++row) {
+    if (row == leftOutRow) continue;
+    const int shownRow = leftOutRow != 0 && row > leftOutRow ? row - 1 : row;
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell cell = model.At(column, row);
       const int foreground = cell.attribute & 15;
@@ -30,12 +33,12 @@ std::string PictureDifference(const VirtualTerminal& shown, const ScreenBuffer& 
           own ? ShownColour{.isDefault = true} : ShownColour{.index = kAnsiOfPc[foreground]};
       const ShownColour wantBackground =
           own ? ShownColour{.isDefault = true} : ShownColour{.index = kAnsiOfPc[background]};
-      const ShownCell got = shown.At(column, row);
+      const ShownCell got = shown.At(column, shownRow);
       const char32_t wantGlyph = MazoviaGlyph(cell.character);
       if (got.glyph != wantGlyph || got.foreground != wantForeground ||
           got.background != wantBackground || got.blink != ((cell.attribute & 0x80) != 0)) {
-        return "cell (" + std::to_string(column) + "," + std::to_string(row) + "): glyph " +
-               CodePoint(got.glyph) + " fg " +
+        return "cell (" + std::to_string(column) + "," + std::to_string(row) +
+               ") of the model: glyph " + CodePoint(got.glyph) + " fg " +
                Describe(got.foreground) + " bg " + Describe(got.background) + " blink " +
                std::to_string(got.blink) + ", wanted " + CodePoint(wantGlyph) + " fg " +
                Describe(wantForeground) + " bg " + Describe(wantBackground) + " blink " +

@@ -1,13 +1,19 @@
 // The real terminal host in a real terminal: the probe program runs in a
 // pseudo-terminal read through an emulator.
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/screen_text.h"
 #include "platform/terminal/probe_picture.h"
@@ -19,6 +25,9 @@ namespace kalidrox::testing_terminal {
 namespace {
 
 std::string KeyName(Key key) { return ProbeKeyLine(key, 0); }
+
+// However busy the machine, a key the probe reads is shown within this.
+constexpr std::chrono::seconds kKeyShownWithin(3);
 
 class TerminalHostTest : public testing::Test {
  protected:
@@ -44,12 +53,14 @@ class TerminalHostTest : public testing::Test {
     return PictureDifference(session_->Shown(), model).empty();
   }
 
-  // Types a key and waits until the probe shows it.
-  void Type(const std::string& bytes, Key expected) {
+  // Types a key and waits until the probe shows it; false when it does
+  // not, soon: the probe shows a key at once.
+  bool Type(const std::string& bytes, Key expected) {
     session_->Send(bytes);
     PutText(model_, kProbeKeyRow, ProbeKeyLine(expected, ++keys_) + "      ", 7);
-    EXPECT_TRUE(session_->WaitUntil([&] { return Shows(model_); }))
-        << KeyName(expected) << "\n" << session_->Shown().RowText(kProbeKeyRow);
+    const bool shown = session_->WaitUntil([&] { return Shows(model_); }, kKeyShownWithin);
+    EXPECT_TRUE(shown) << KeyName(expected) << "\n" << session_->Shown().RowText(kProbeKeyRow);
+    return shown;
   }
 
   // The terminal as it was before the program: the normal screen, a visible
@@ -89,7 +100,8 @@ TEST_F(TerminalHostTest, KeysArriveAsPcKeys) {
       {"\x03", {3, 46}},    {"\x1a", {26, 44}},  {"\x7f", {8, 14}},      {"\r", {13, 28}},
       {"\x1bx", {0, 45}},   {"\x1b", {27, 1}},   {"\x1b[6~", {0, 81}},   {"\x1bOP", {0, 59}},
   };
-  for (const Typed& key : typed) Type(key.bytes, key.key);
+  // The first key read wrongly ends the test: the others would wait in vain.
+  for (const Typed& key : typed) ASSERT_TRUE(Type(key.bytes, key.key));
   EXPECT_TRUE(session_->Running());
 }
 
@@ -112,9 +124,10 @@ TEST_F(TerminalHostTest, KeysOfTheTerminalType) {
     PtySession& session = Start("", key.type);
     ASSERT_TRUE(session.WaitUntil([&] { return session.Shown().RowText(1).starts_with("KALIDROX"); }));
     session.Send(key.bytes);
-    EXPECT_TRUE(session.WaitUntil([&] {
-      return session.Shown().RowText(kProbeKeyRow) == ProbeKeyLine(key.key, 1);
-    })) << session.Shown().RowText(kProbeKeyRow);
+    ASSERT_TRUE(session.WaitUntil(
+        [&] { return session.Shown().RowText(kProbeKeyRow) == ProbeKeyLine(key.key, 1); },
+        kKeyShownWithin))
+        << session.Shown().RowText(kProbeKeyRow);
   }
 }
 
@@ -158,6 +171,36 @@ TEST_F(TerminalHostTest, PrintAppendsTheScreenAsTextWithFormFeeds) {
   session_->Send("q");
   ASSERT_TRUE(session_->WaitForExit());
   EXPECT_EQ(directory_.Read("KALIDROX.PRN"), first + second);
+}
+
+// The signals the running program ignores, from the kernel's own account.
+unsigned long long IgnoredSignals(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigIgn:")) return std::stoull(line.substr(7), nullptr, 16);
+  }
+  return 0;
+}
+
+// A printer file that is a pipe whose reader leaves: the program goes on.
+// A reader closing just between the program's open and its write would
+// raise SIGPIPE, which the program ignores.
+TEST_F(TerminalHostTest, PrintIntoAPipeWhoseReaderLeaves) {
+  ASSERT_EQ(mkfifo(directory_.PathOf("KALIDROX.PRN").c_str(), 0600), 0);
+  PtySession& session = StartShown();
+  EXPECT_NE(IgnoredSignals(session.Pid()) & (1ULL << (SIGPIPE - 1)), 0u);
+  // The reader is there before the print, reads its start and leaves.
+  const int reader = open(directory_.PathOf("KALIDROX.PRN").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  Type("p", {'p', 25});
+  pollfd readable = {reader, POLLIN, 0};
+  EXPECT_EQ(poll(&readable, 1, 3000), 1);
+  char start[16];
+  EXPECT_GT(read(reader, start, sizeof start), 0);
+  close(reader);
+  Type("p", {'p', 25});
+  Type("a", {'a', 30});
+  EXPECT_TRUE(session.Running());
 }
 
 TEST_F(TerminalHostTest, NormalEndGivesTheTerminalBack) {
@@ -224,22 +267,25 @@ TEST_F(TerminalHostTest, LostTerminalEndsTheProgram) {
   EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP) << *status;
 }
 
-TEST_F(TerminalHostTest, TooSmallTerminalShowsTheNoticeAndTakesNoKeys) {
+TEST_F(TerminalHostTest, TooSmallTerminalShowsTheNoticeAndKeysWaitForThePicture) {
   PtySession& session = StartShown();
   Type("a", {'a', 30});
   session.Resize(20, 60);
   EXPECT_TRUE(session.WaitUntil([&] {
-    return session.Shown().RowText(1) == "Za małe okno terminala: potrzeba 80×25 znaków.";
+    return session.Shown().RowText(2) == "Potrzeba 80×24 znaków, jest 60×20.";
   })) << session.Shown().Text();
   EXPECT_TRUE(session.WaitUntil([&] { return !session.Shown().CursorVisible(); }));
+  // Typed while the notice stands: taken once the picture is back.
   session.Send("z");
+  session.Pause(std::chrono::milliseconds(50));
+  EXPECT_EQ(session.Shown().RowText(1), "Za małe okno terminala.");
   session.Resize(25, 80);
+  PutText(model_, kProbeKeyRow, ProbeKeyLine({'z', 44}, ++keys_) + "      ", 7);
   EXPECT_TRUE(session.WaitUntil([&] {
     return Shows(model_) && CursorDifference(session.Shown(), kProbeCursorColumn,
                                              kProbeCursorRow, CursorShape::Line)
                                 .empty();
   })) << PictureDifference(session.Shown(), model_);
-  // The z typed while the notice stood was not taken.
   Type("y", {'y', 21});
   // A larger terminal shows the picture in its top left corner.
   session.Resize(30, 100);
@@ -247,6 +293,78 @@ TEST_F(TerminalHostTest, TooSmallTerminalShowsTheNoticeAndTakesNoKeys) {
     return Shows(model_) && session.Shown().RowText(26).empty() &&
            session.Shown().At(81, 1).glyph == U' ';
   })) << session.Shown().Text();
+}
+
+// Esc on the notice asks whether to end; N takes the question back, keys
+// other than T and N wait for the picture; T ends the program as its own
+// end prompt does.
+TEST_F(TerminalHostTest, EscThenTOnTheNoticeEndsTheProgram) {
+  PtySession& session = StartShown();
+  session.Resize(20, 60);
+  const auto rowSays = [&](int row, const std::string& text) {
+    return session.WaitUntil([&] { return session.Shown().RowText(row) == text; });
+  };
+  EXPECT_TRUE(rowSays(6, "Esc, potem T: koniec programu.")) << session.Shown().Text();
+  session.Send("\x1b");
+  EXPECT_TRUE(rowSays(6, "Koniec programu KALIDROX ?..(T/N)")) << session.Shown().Text();
+  EXPECT_TRUE(rowSays(7, "End the program KALIDROX? (T/N)"));
+  session.Send("x");
+  session.Send("n");
+  EXPECT_TRUE(rowSays(6, "Esc, potem T: koniec programu.")) << session.Shown().Text();
+  session.Resize(25, 80);
+  PutText(model_, kProbeKeyRow, ProbeKeyLine({'x', 45}, ++keys_) + "      ", 7);
+  EXPECT_TRUE(session.WaitUntil([&] { return Shows(model_); }))
+      << PictureDifference(session.Shown(), model_);
+
+  session.Resize(23, 80);
+  EXPECT_TRUE(rowSays(2, "Potrzeba 80×24 znaków, jest 80×23.")) << session.Shown().Text();
+  session.Send("\x1b");
+  EXPECT_TRUE(rowSays(6, "Koniec programu KALIDROX ?..(T/N)")) << session.Shown().Text();
+  session.Send("T");
+  const auto status = session.WaitForExit(std::chrono::seconds(3));
+  ASSERT_TRUE(status) << "still running";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  ExpectGivenBack();
+}
+
+// Keys arriving with a resize, seen in the same poll (the resize's signal
+// never comes, as when it comes late): the terminal's size decides whose a
+// key is, and no key is lost. A key with the shrink was typed for the
+// picture, so was a key with the growth; keys typed on the notice wait.
+TEST_F(TerminalHostTest, AKeyArrivingWithAResizeIsNeverLost) {
+  struct Case {
+    const char* name;
+    std::string withShrink;
+    std::string onTheNotice;
+    std::string withGrowth;
+    std::vector<Key> shown;
+  };
+  const Case cases[] = {
+      {"a, x", "a", "", "x", {{'a', 30}, {'x', 45}}},
+      {"Esc, Esc", "\x1b", "", "\x1b", {{27, 1}, {27, 1}}},
+      {"a, x on the notice, y", "a", "x", "y", {{'a', 30}, {'x', 45}, {'y', 21}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model_ = ProbePicture();
+    PtySession& session = StartShown("unsignalled-resize");
+    // Without the signal, a key makes the host look at the size.
+    session.Resize(20, 60);
+    session.Send(c.withShrink);
+    ASSERT_TRUE(session.WaitUntil(
+        [&] { return session.Shown().RowText(1) == "Za małe okno terminala."; },
+        std::chrono::seconds(3)))
+        << session.Shown().Text();
+    session.Send(c.onTheNotice);
+    session.Pause(std::chrono::milliseconds(50));
+    session.Resize(25, 80);
+    session.Send(c.withGrowth);
+    // The last key shown as the last of them all: none was lost.
+    keys_ = static_cast<int>(c.shown.size());
+    PutText(model_, kProbeKeyRow, ProbeKeyLine(c.shown.back(), keys_) + "      ", 7);
+    EXPECT_TRUE(session.WaitUntil([&] { return Shows(model_); }, std::chrono::seconds(3)))
+        << PictureDifference(session.Shown(), model_);
+  }
 }
 
 TEST_F(TerminalHostTest, ContinuedProgramDrawsEverythingAgain) {

@@ -1,6 +1,8 @@
 // A small program on the real terminal host, for the tests: it draws a
 // known picture, shows each key it reads, and does what some keys ask.
-// Started with "segv", "abort", "trap" or "sys" it crashes on the first key.
+// Started with "segv", "abort", "trap" or "sys" it crashes on the first key;
+// with "unsignalled-resize" it never gets the signal of a resize, as when
+// the signal has not come yet.
 
 #include <csignal>
 #include <cstdio>
@@ -27,7 +29,14 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string crash = argc > 1 ? argv[1] : "";
+  std::string crash = argc > 1 ? argv[1] : "";
+  if (crash == "unsignalled-resize") {
+    sigset_t resize;
+    sigemptyset(&resize);
+    sigaddset(&resize, SIGWINCH);
+    sigprocmask(SIG_BLOCK, &resize, nullptr);
+    crash.clear();
+  }
   TerminalHost host;
   ScreenBuffer screen = ProbePicture();
   int count = 0;
