@@ -11,7 +11,7 @@
 #include "platform/scripted_host.h"
 #include "platform/utf8.h"
 #include "platform/terminal/shown_model.h"
-#include "format/run_date_stamp.h"
+#include "shell/start_up.h"
 #include "shell/main_cycle.h"
 
 namespace kalidrox::testing_terminal {
