@@ -5,7 +5,7 @@
 #include "console/date_box.h"
 #include "console/end_program.h"
 #include "console/titled_frame.h"
-#include "format/real_to_text.h"
+#include "format/figure_texts.h"
 #include "platform/pc_keyboard.h"
 
 namespace kalidrox {
@@ -20,7 +20,7 @@ constexpr int kBeepGapMs = 150;
 void ShowValue(Console& console, PcText label, double value) {
   console.MoveTo(35, 13);
   console.Write(label);
-  console.Write(PcText::Bytes(RealToText(value, 8, 1)));
+  console.Write(PcText::Bytes(ComputedTemperatureText(value)));
 }
 
 }  // namespace
