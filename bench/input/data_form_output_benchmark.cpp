@@ -15,6 +15,7 @@
 #include "platform/pc_keyboard.h"
 #include "platform/scripted_host.h"
 #include "support/data_values.h"
+#include "support/worked_example.h"
 
 namespace kalidrox {
 namespace {

@@ -13,6 +13,7 @@
 #include "shell/main_cycle.h"
 #include "format/real_to_text.h"
 #include "support/data_values.h"
+#include "support/worked_example.h"
 #include "support/screen_picture.h"
 
 namespace kalidrox {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/program_run.h"
+#include "support/worked_example.h"
 
 namespace kalidrox {
 namespace {
@@ -79,6 +80,12 @@ TEST(GoldenOutput, EveryCaseGivesTheCapturedBytesOnAnyNumberOfThreads) {
       EXPECT_EQ(FirstDifference(run.err, ReadFile(expected + ".err")), "");
     }
   }
+}
+
+// The cases read the worked example from its own file: it stays the one
+// the other tests make from their table.
+TEST(GoldenInput, TheWorkedExampleFileIsTheTestsOne) {
+  EXPECT_EQ(ReadFile(kGoldenDirectory + "/worked_example.dat"), support::WorkedExampleFile());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/scripted_host.h"
 #include "platform/screen_text.h"
 #include "support/data_values.h"
+#include "support/worked_example.h"
 #include "support/screen_picture.h"
 
 namespace kalidrox::input_screens_test {
