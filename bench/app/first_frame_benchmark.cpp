@@ -19,9 +19,9 @@
 namespace kalidrox {
 namespace {
 
-using testing_terminal::CursorDifference;
-using testing_terminal::PictureDifference;
-using testing_terminal::PtySession;
+using support::CursorDifference;
+using support::PictureDifference;
+using support::PtySession;
 
 // The picture the program shows while it waits for its first key.
 ShownScreen FirstFrame() {
@@ -55,10 +55,10 @@ std::optional<double> TimeToPicture(const std::vector<std::string>& arguments,
 void BM_TitleScreenBesidePrintf(benchmark::State& state) {
   const ShownScreen model = FirstFrame();
   const std::vector<std::string> program = {
-      bench::ProgramPath("KALIDROX_PROGRAM", KALIDROX_PROGRAM)};
+      support::ProgramPath("KALIDROX_PROGRAM", KALIDROX_PROGRAM)};
   const std::vector<std::string> reference = {"/usr/bin/printf", "%s",
-                                              bench::TerminalOutput(program)};
-  bench::PairedTimes times([&] { return TimeToPicture(program, model); },
+                                              support::TerminalOutput(program)};
+  support::PairedTimes times([&] { return TimeToPicture(program, model); },
                            [&] { return TimeToPicture(reference, model); });
   for (auto _ : state) {
     const std::optional<double> seconds = times.TakeTurn();

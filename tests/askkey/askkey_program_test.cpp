@@ -9,8 +9,8 @@
 namespace kalidrox {
 namespace {
 
-using testing::RunOnTerminal;
-using testing::RunWithInputFile;
+using support::RunOnTerminal;
+using support::RunWithInputFile;
 
 TEST(AskkeyProgram, AnswersFromRedirectedInput) {
   const struct {

@@ -6,7 +6,7 @@
 #include "calc/read/input_problem.h"
 #include "support/worked_example.h"
 
-namespace kalidrox::testing {
+namespace kalidrox::support {
 
 // The data file of the worked example.
 inline const std::string kWorkedExample = support::WorkedExampleFile();
@@ -18,4 +18,4 @@ inline std::vector<std::string> Messages(const InputProblems& problems) {
   return messages;
 }
 
-}  // namespace kalidrox::testing
+}  // namespace kalidrox::support

@@ -7,7 +7,7 @@
 #include "support/worked_example.h"
 #include "thermal/computation_observer.h"
 
-namespace kalidrox::thermal_test {
+namespace kalidrox::support {
 
 struct ElementValues {
   double d, r, p, e, alpha, k;
@@ -72,4 +72,4 @@ struct RecordingObserver final : ComputationObserver {
   void SignalEnd() override { ++ends; }
 };
 
-}  // namespace kalidrox::thermal_test
+}  // namespace kalidrox::support

@@ -15,8 +15,8 @@
 namespace kalidrox {
 namespace {
 
-using testing::ProgramRun;
-using testing::RunCalc;
+using support::CalcRun;
+using support::RunCalc;
 
 const std::string kGoldenDirectory = KALIDROX_GOLDEN_DIR;
 
@@ -74,7 +74,7 @@ TEST(GoldenOutput, EveryCaseGivesTheCapturedBytesOnAnyNumberOfThreads) {
       SCOPED_TRACE(golden.name + (job.empty() ? "" : " -j " + job[1]));
       std::vector<std::string> arguments = job;
       arguments.insert(arguments.end(), golden.arguments.begin(), golden.arguments.end());
-      const ProgramRun run = RunCalc(arguments, input);
+      const CalcRun run = RunCalc(arguments, input);
       EXPECT_EQ(std::to_string(run.exitStatus) + "\n", ReadFile(expected + ".status"));
       EXPECT_EQ(FirstDifference(run.out, ReadFile(expected + ".out")), "");
       EXPECT_EQ(FirstDifference(run.err, ReadFile(expected + ".err")), "");

@@ -16,7 +16,7 @@
 #include "support/worked_example.h"
 #include "support/screen_picture.h"
 
-namespace kalidrox::input_screens_test {
+namespace kalidrox::support {
 
 // The cells from (column,row) on, as UTF-8.
 inline std::string Cells(const ScreenBuffer& screen, int column, int row, int count) {
@@ -77,4 +77,4 @@ class EditorTest : public testing::Test {
   DataSet data = MakeDataSet();
 };
 
-}  // namespace kalidrox::input_screens_test
+}  // namespace kalidrox::support

@@ -14,7 +14,7 @@
 #include "shell/start_up.h"
 #include "shell/main_cycle.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 namespace {
 
 std::string FileContent(const std::string& path) {
@@ -153,4 +153,4 @@ std::string ProgramInTerminal::Rectangle(int left, int top, int right, int botto
 
 std::string ProgramInTerminal::Printed() const { return directory_.Read("KALIDROX.PRN"); }
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

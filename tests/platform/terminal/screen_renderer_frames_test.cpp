@@ -20,7 +20,7 @@
 #include "platform/terminal/rendered_screen.h"
 #include "platform/terminal/screen_renderer.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 namespace {
 
 TEST(ScreenRendererFrames, AttributesInForceCarryOverToTheNextFrame) {
@@ -302,4 +302,4 @@ TEST(ScreenRendererFrames, FrameReachesASlowNonBlockingTerminalWhole) {
 }
 
 }  // namespace
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

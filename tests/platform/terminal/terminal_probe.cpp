@@ -10,7 +10,7 @@
 #include "platform/terminal/terminal_host.h"
 
 using namespace kalidrox;
-using namespace kalidrox::testing_terminal;
+using namespace kalidrox::support;
 
 namespace {
 
