@@ -70,8 +70,7 @@ void TypeEntry(FieldEditor& editor, EntryTyping& entry) {
       WipeEntry(console, entry);
       entry.buffer.clear();
     }
-  } while (editor.key.character != keys::kEnter.character &&
-           entry.buffer.size() < kMaxEntryLength);
+  } while (editor.key.character != keys::kEnter.character && entry.buffer.size() < kMaxEntryLength);
 }
 
 // Reads the typed text as a number; a refused text is reported, wiped from
