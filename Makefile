@@ -1,9 +1,10 @@
 # The two commands of the README, `make run` and `make test`, and
-# `make install`.
+# `make install`; `make test-sanitize` runs every test built with ASan and
+# UBSan (the preset "sanitize", in build-sanitize).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test install packages configure bench clean
+.PHONY: run test test-sanitize install packages configure bench clean
 
 # What `cmake --install` puts in place.
 INSTALLED_PROGRAMS = kalidrox kalidrox-calc askkey
@@ -24,6 +25,11 @@ test: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+test-sanitize: packages
+	@cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
 # PREFIX (default /usr/local) and DESTDIR as usual.
 install: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(INSTALLED_PROGRAMS)
@@ -35,4 +41,4 @@ bench: configure
 	sh scripts/bench-calc.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-sanitize

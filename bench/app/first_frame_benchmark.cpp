@@ -22,9 +22,9 @@
 namespace kalidrox {
 namespace {
 
-using testing_terminal::CursorDifference;
-using testing_terminal::PictureDifference;
-using testing_terminal::PtySession;
+using support::CursorDifference;
+using support::PictureDifference;
+using support::PtySession;
 
 // The picture the program shows while it waits for its first key.
 ShownScreen FirstFrame() {
@@ -54,7 +54,7 @@ std::optional<double> TimeToPicture(const std::vector<std::string>& arguments,
 }
 
 // The program and its reference in turn, each iteration timed by the program.
-void TimeInTurns(benchmark::State& state, bench::PairedTimes& times) {
+void TimeInTurns(benchmark::State& state, support::PairedTimes& times) {
   for (auto _ : state) {
     const std::optional<double> seconds = times.TakeTurn();
     if (!seconds) {
@@ -71,10 +71,10 @@ void TimeInTurns(benchmark::State& state, bench::PairedTimes& times) {
 void BM_TitleScreenBesidePrintf(benchmark::State& state) {
   const ShownScreen model = FirstFrame();
   const std::vector<std::string> program = {
-      bench::ProgramPath("KALIDROX_PROGRAM", KALIDROX_PROGRAM)};
+      support::ProgramPath("KALIDROX_PROGRAM", KALIDROX_PROGRAM)};
   const std::vector<std::string> reference = {"/usr/bin/printf", "%s",
-                                              bench::TerminalOutput(program)};
-  bench::PairedTimes times([&] { return TimeToPicture(program, model); },
+                                              support::TerminalOutput(program)};
+  support::PairedTimes times([&] { return TimeToPicture(program, model); },
                            [&] { return TimeToPicture(reference, model); });
   TimeInTurns(state, times);
 }
@@ -88,11 +88,11 @@ BENCHMARK(BM_TitleScreenBesidePrintf)
 void BM_TitleScreenWithDataFileBesideWithout(benchmark::State& state) {
   const ShownScreen model = FirstFrame();
   const support::TemporaryDirectory directory;
-  directory.Write("chamber.dat", testing::kWorkedExample);
-  const std::string path = bench::ProgramPath("KALIDROX_PROGRAM", KALIDROX_PROGRAM);
+  directory.Write("chamber.dat", support::kWorkedExample);
+  const std::string path = support::ProgramPath("KALIDROX_PROGRAM", KALIDROX_PROGRAM);
   const std::vector<std::string> withFile = {path, directory.PathOf("chamber.dat")};
   const std::vector<std::string> without = {path};
-  bench::PairedTimes times([&] { return TimeToPicture(withFile, model); },
+  support::PairedTimes times([&] { return TimeToPicture(withFile, model); },
                            [&] { return TimeToPicture(without, model); });
   TimeInTurns(state, times);
 }

@@ -21,7 +21,7 @@ namespace {
 using support::Join;
 using support::Strokes;
 using support::Typed;
-using testing_terminal::PtySession;
+using support::PtySession;
 
 std::string BytesOf(const Strokes& strokes) {
   std::string bytes;

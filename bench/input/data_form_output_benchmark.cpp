@@ -15,12 +15,13 @@
 #include "platform/pc_keyboard.h"
 #include "platform/scripted_host.h"
 #include "support/data_values.h"
+#include "support/worked_example.h"
 
 namespace kalidrox {
 namespace {
 
-using bench_support::kTerminalTypes;
-using bench_support::MeasuredTerminal;
+using support::kTerminalTypes;
+using support::MeasuredTerminal;
 
 // The pictures at every key the editor waits for, after the given keys,
 // on the form of the worked example less the entries the keys type.
@@ -45,7 +46,7 @@ std::size_t Draw(MeasuredTerminal& terminal, const ShownScreen& picture) {
 }
 
 void Report(benchmark::State& state, std::size_t bytes) {
-  bench_support::ReportBytes(state, bytes, kTerminalTypes[state.range(0)]);
+  support::ReportBytes(state, bytes, kTerminalTypes[state.range(0)]);
 }
 
 // From one picture to the next, again and again; only the step forward is

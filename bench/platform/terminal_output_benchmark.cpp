@@ -13,8 +13,8 @@
 namespace kalidrox {
 namespace {
 
-using bench_support::kTerminalTypes;
-using bench_support::MeasuredTerminal;
+using support::kTerminalTypes;
+using support::MeasuredTerminal;
 
 // A data screen as the program draws one: a double frame, labels and
 // blanks in the program's colours.
@@ -34,7 +34,7 @@ std::size_t Draw(MeasuredTerminal& terminal, const ScreenBuffer& screen, int col
 }
 
 void Report(benchmark::State& state, std::size_t bytes) {
-  bench_support::ReportBytes(state, bytes, kTerminalTypes[state.range(0)]);
+  support::ReportBytes(state, bytes, kTerminalTypes[state.range(0)]);
 }
 
 void BM_CursorMove(benchmark::State& state) {

@@ -27,7 +27,7 @@
 namespace kalidrox {
 namespace {
 
-using bench_support::kTerminalTypes;
+using support::kTerminalTypes;
 
 // The data screen with the configuration as the menu waits on it, the
 // worked example entered.
@@ -35,7 +35,7 @@ void PrepareMenu(ProgramState& state, ContactMode contact) {
   state.console.SetWindow(1, 1, kScreenColumns, kScreenRows);
   state.console.Set(AttrNormal);
   state.console.ClearWindow();
-  state.data = thermal_test::MakeData(thermal_test::WorkedExample(), contact);
+  state.data = support::MakeData(support::WorkedExample(), contact);
   state.runDateStamp = "261222";
   AnalyseConfiguration(state.console, state.data);
 }
@@ -93,7 +93,7 @@ class RenderingHost final : public ScriptedHost {
     picture_.reset();
   }
 
-  bench_support::MeasuredTerminal terminal_;
+  support::MeasuredTerminal terminal_;
   bool everyPicture_;
   std::optional<ScreenBuffer> picture_;  // shown, not yet drawn
   int column_ = 1, row_ = 1;
@@ -122,7 +122,7 @@ void BM_BytesFromL(benchmark::State& state) {
     }
     bytes += host.Bytes();
   }
-  bench_support::ReportBytes(state, bytes,
+  support::ReportBytes(state, bytes,
                              std::string(kTerminalTypes[state.range(0)]) +
                                  (contact == ContactMode::TAK ? " TAK" : " NIE") +
                                  (everyPicture ? " every_picture" : ""));

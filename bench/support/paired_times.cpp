@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kalidrox::bench {
+namespace kalidrox::support {
 namespace {
 
 double Median(std::vector<double> values) {
@@ -33,4 +33,4 @@ void PairedTimes::Report(benchmark::State& state) const {
   state.counters["ratio"] = Median(ratios_);
 }
 
-}  // namespace kalidrox::bench
+}  // namespace kalidrox::support

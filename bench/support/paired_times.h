@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace kalidrox::bench {
+namespace kalidrox::support {
 
 // A program and the one it is set beside, timed in turn, so that a change
 // in the load of a shared machine falls on both alike. Reported as
@@ -30,4 +30,4 @@ class PairedTimes {
   std::vector<double> programSeconds_, referenceSeconds_, ratios_;
 };
 
-}  // namespace kalidrox::bench
+}  // namespace kalidrox::support

@@ -16,7 +16,7 @@
 
 extern char** environ;
 
-namespace kalidrox::bench {
+namespace kalidrox::support {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -90,4 +90,4 @@ std::string TerminalOutput(const std::vector<std::string>& arguments) {
   return output;
 }
 
-}  // namespace kalidrox::bench
+}  // namespace kalidrox::support

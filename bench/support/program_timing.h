@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace kalidrox::bench {
+namespace kalidrox::support {
 
 // The program to time: the one the environment variable `variable` names
 // (scripts/bench-calc.sh times copies), else `builtPath`.
@@ -19,4 +19,4 @@ double TimeRun(const std::vector<std::string>& arguments, const std::string& inp
 // while; then it is killed.
 std::string TerminalOutput(const std::vector<std::string>& arguments);
 
-}  // namespace kalidrox::bench
+}  // namespace kalidrox::support

@@ -1,6 +1,6 @@
 #include "bench/support/terminal_bytes.h"
 
-namespace kalidrox::bench_support {
+namespace kalidrox::support {
 
 MeasuredTerminal::MeasuredTerminal(const char* type)
     : capture_(type, kScreenRows, kScreenColumns),
@@ -18,4 +18,4 @@ void ReportBytes(benchmark::State& state, std::size_t bytes, const std::string& 
   state.SetLabel(label);
 }
 
-}  // namespace kalidrox::bench_support
+}  // namespace kalidrox::support

@@ -10,7 +10,7 @@
 #include "platform/terminal/curses_capture.h"
 #include "platform/terminal/screen_renderer.h"
 
-namespace kalidrox::bench_support {
+namespace kalidrox::support {
 
 // The terminal types the byte benchmarks measure, chosen by the
 // benchmark's first argument.
@@ -26,7 +26,7 @@ class MeasuredTerminal {
   void Repaint() { renderer_.Repaint(); }
 
  private:
-  testing_terminal::CursesCapture capture_;
+  support::CursesCapture capture_;
   ScreenRenderer renderer_;
 };
 
@@ -34,4 +34,4 @@ class MeasuredTerminal {
 // and the label.
 void ReportBytes(benchmark::State& state, std::size_t bytes, const std::string& label);
 
-}  // namespace kalidrox::bench_support
+}  // namespace kalidrox::support

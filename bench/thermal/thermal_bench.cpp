@@ -10,48 +10,11 @@
 
 #include "input/data_set.h"
 #include "thermal/computation_observer.h"
+#include "support/worked_example.h"
 #include "thermal/thermal_solver.h"
 
 namespace kalidrox {
 namespace {
-
-void SetElement(DataSet& data, int first, double d, double r, double p, double e, double a,
-                double k, bool isA) {
-  // Field numbers of an element: d, [h,] r, p, [H,] e, alpha, k.
-  using namespace field;
-  const int dF = first, rF = isA ? rA : first + 2, pF = rF + 1;
-  const int eF = isA ? eA : pF + 1, aF = eF + 1, kF = aF + 1;
-  data.Field(dF).value = d;
-  data.Field(rF).value = r;
-  data.Field(pF).value = p;
-  data.Field(eF).value = e;
-  data.Field(aF).value = a;
-  data.Field(kF).value = k;
-}
-
-DataSet WorkedExample(ContactMode contact) {
-  DataSet data;
-  using namespace field;
-  SetElement(data, dA, 0.05, 1.75e-8, 390, 0.1, 0.0039, 1.1, true);
-  SetElement(data, dB, 0.03, 1.75e-8, 390, 0.1, 0.0039, 1.05, false);
-  data.Field(dC).value = 0.04;
-  data.Field(rC).value = 1.75e-8;
-  data.Field(pC).value = 390;
-  data.Field(eC).value = 0.1;
-  data.Field(aC).value = 0.0039;
-  data.Field(kC).value = 1.0;
-  data.Field(h1).value = 0.04;
-  data.Field(h2).value = 0.15;
-  data.Field(h3).value = 0.3;
-  data.Field(Tc).value = 350;
-  data.Field(Te).value = 320;
-  data.Field(I).value = 2000;
-  data.Field(H).value = 1e9;
-  data.Field(F).value = 2000;
-  data.Field(eE).value = 0.1;
-  data.contact = contact;
-  return data;
-}
 
 // 1,000 data sets, fixed once: quantities that span decades evenly on a
 // logarithmic scale, h1 <= h2 <= h3, contact in every other one.
@@ -119,10 +82,10 @@ void Solve(benchmark::State& state, const std::vector<DataSet>& sets) {
 }
 
 void BM_WorkedExampleWithoutContact(benchmark::State& state) {
-  Solve(state, {WorkedExample(ContactMode::NIE)});
+  Solve(state, {support::WorkedExampleData(ContactMode::NIE)});
 }
 void BM_WorkedExampleWithContact(benchmark::State& state) {
-  Solve(state, {WorkedExample(ContactMode::TAK)});
+  Solve(state, {support::WorkedExampleData(ContactMode::TAK)});
 }
 void BM_SampledDataSets(benchmark::State& state) { Solve(state, SampledDataSets()); }
 
@@ -159,10 +122,10 @@ void Floor(benchmark::State& state, const std::vector<DataSet>& sets) {
 }
 
 void BM_FloorWorkedExampleWithoutContact(benchmark::State& state) {
-  Floor(state, {WorkedExample(ContactMode::NIE)});
+  Floor(state, {support::WorkedExampleData(ContactMode::NIE)});
 }
 void BM_FloorWorkedExampleWithContact(benchmark::State& state) {
-  Floor(state, {WorkedExample(ContactMode::TAK)});
+  Floor(state, {support::WorkedExampleData(ContactMode::TAK)});
 }
 void BM_FloorSampledDataSets(benchmark::State& state) { Floor(state, SampledDataSets()); }
 

@@ -14,4 +14,11 @@ struct ProgramEnd {
 // with exit code 0.
 [[noreturn]] void EndProgram(Console& console);
 
+// The question of every end prompt.
+inline constexpr PcText kEndProgramQuestion = " Koniec programu KALIDROX ?..(T/N) "_pc;
+
+// Asks kEndProgramQuestion on the bottom line: T ends the program; N
+// redraws the bottom line under the question and puts the cursor back.
+void AskToEndProgram(Console& console);
+
 }  // namespace kalidrox

@@ -152,8 +152,9 @@ void DrawTitleScreen(Console& console) {
 void AskToEnd(Console& console) {
   console.MoveTo(12, 22);
   console.Set(AttrInverse);
-  WriteBlanks(console, 12);
-  console.Write("Koniec programu KALIDROX ?..(T/N) "_pc);
+  // The question's first blank is the twelfth of those before it.
+  WriteBlanks(console, 11);
+  console.Write(kEndProgramQuestion);
   WriteBlanks(console, 12);
   console.Set(AttrNormal);
   console.Bell();

@@ -9,18 +9,15 @@ namespace kalidrox {
 
 namespace {
 
-constexpr int kIntervals = kProfilePoints - 1;
-
 struct PointPlace {
   StableProfile::Stretch stretch;
   double y;  // from the start of the stretch
 };
 
 PointPlace PlaceOfPoint(const PathSolution& s, int j) {
-  // The last point lies at x = h3 exactly, whatever (h3 / 50) * 50 gives.
-  if (j == kProfilePoints) return {StableProfile::C, s.h3 - s.h2};
-  const double x = (s.h3 / kIntervals) * (j - 1);
-  if (x >= s.h2) return {StableProfile::C, x - s.h2};
+  const double x = ProfileDistance(s.h3, j);
+  // The outlet lies in C however the lengths compare.
+  if (j == kProfilePoints || x >= s.h2) return {StableProfile::C, x - s.h2};
   if (x >= s.h1) return {StableProfile::B, x - s.h1};
   return {StableProfile::A, x};
 }

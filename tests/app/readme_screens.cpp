@@ -4,28 +4,25 @@
 #include "support/keystrokes.h"
 #include "support/screen_picture.h"
 
-namespace kalidrox::readme {
+namespace kalidrox::support {
 namespace {
-
-using support::Join;
-using support::Typed;
 
 constexpr std::string_view kOpening = "```text\n";
 constexpr std::string_view kClosing = "```\n";
 
-std::string Picture(const support::Strokes& strokes) {
-  return support::TextPicture(support::RunHeadless(strokes).screen);
+std::string ScreenAfter(const Strokes& strokes) {
+  return TextPicture(RunHeadless(strokes).screen);
 }
 
 }  // namespace
 
 std::vector<Screen> ProgramScreens() {
-  const support::Strokes form = Join({{Typed('P')}, support::WorkedExample()});
+  const Strokes form = Join({{Typed('P')}, WorkedExample()});
   return {
-      {"title", Picture({})},
-      {"form", Picture(form)},
-      {"drawing", Picture(Join({form, {Typed('K')}}))},
-      {"results", Picture(Join({form, {Typed('K'), Typed('L')}}))},
+      {"title", ScreenAfter({})},
+      {"form", ScreenAfter(form)},
+      {"drawing", ScreenAfter(Join({form, {Typed('K')}}))},
+      {"results", ScreenAfter(Join({form, {Typed('K'), Typed('L')}}))},
   };
 }
 
@@ -50,4 +47,4 @@ std::string WithScreens(std::string_view readme, const std::vector<Screen>& scre
   return text;
 }
 
-}  // namespace kalidrox::readme
+}  // namespace kalidrox::support

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kalidrox::readme {
+namespace kalidrox::support {
 
 // A screen the README shows, as the program shows it for the keys that
 // lead there: one line per row, trailing blanks left off.
@@ -25,4 +25,4 @@ std::string Marker(std::string_view name);
 // block is put there when there is none).
 std::string WithScreens(std::string_view readme, const std::vector<Screen>& screens);
 
-}  // namespace kalidrox::readme
+}  // namespace kalidrox::support

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace kalidrox::readme {
+namespace kalidrox::support {
 namespace {
 
 std::string Readme() {
@@ -36,4 +36,4 @@ TEST(ReadmeScreens, GoIntoTheBlockUnderTheirMarker) {
 }
 
 }  // namespace
-}  // namespace kalidrox::readme
+}  // namespace kalidrox::support

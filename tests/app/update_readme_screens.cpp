@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   std::stringstream readme;
   readme << std::ifstream(argv[1], std::ios::binary).rdbuf();
   const std::string updated =
-      kalidrox::readme::WithScreens(readme.str(), kalidrox::readme::ProgramScreens());
+      kalidrox::support::WithScreens(readme.str(), kalidrox::support::ProgramScreens());
   std::ofstream out(argv[1], std::ios::binary);
   out << updated;
   out.close();

@@ -10,8 +10,8 @@
 namespace kalidrox {
 namespace {
 
-using testing::RunOnTerminal;
-using testing::RunWithInputFile;
+using support::RunOnTerminal;
+using support::RunWithInputFile;
 
 TEST(AskkeyProgram, AnswersFromRedirectedInput) {
   const struct {
@@ -72,7 +72,7 @@ TEST(AskkeyProgram, AnswersWhenItsBellsOutgrowTheFileSizeLimit) {
 // `askkey Y N <&-`: reading fails at once, which ends the input as its end
 // does; no bell, no answer.
 TEST(AskkeyProgram, ClosedInputEndsWithoutAnAnswer) {
-  const auto run = testing::RunWithClosedInput({"Y", "N"});
+  const auto run = support::RunWithClosedInput({"Y", "N"});
   ASSERT_TRUE(run.exited) << "still ringing: " << run.output.size() << " bells";
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output, "");

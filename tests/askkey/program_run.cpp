@@ -1,6 +1,6 @@
 #include "askkey/program_run.h"
 
-namespace kalidrox::testing {
+namespace kalidrox::support {
 namespace {
 
 // A program that never ends would hang the test run.
@@ -16,7 +16,7 @@ support::ChildOptions AskkeyWith(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-ProgramRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input,
+AskKeyRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input,
                             support::OutputTo output) {
   support::ChildOptions options = AskkeyWith(arguments);
   options.input = input;
@@ -25,7 +25,7 @@ ProgramRun RunWithInputFile(const std::vector<std::string>& arguments, std::stri
   return {run.exited, run.exitCode, run.out, run.inputRead};
 }
 
-ProgramRun RunWithClosedInput(const std::vector<std::string>& arguments) {
+AskKeyRun RunWithClosedInput(const std::vector<std::string>& arguments) {
   support::ChildOptions options = AskkeyWith(arguments);
   options.inputClosed = true;
   // It answers at once or rings for ever.
@@ -34,9 +34,9 @@ ProgramRun RunWithClosedInput(const std::vector<std::string>& arguments) {
   return {run.exited, run.exitCode, run.out, -1};
 }
 
-ProgramRun RunOnTerminal(const std::vector<std::string>& arguments, std::string_view typed) {
+AskKeyRun RunOnTerminal(const std::vector<std::string>& arguments, std::string_view typed) {
   const support::ChildRun run = support::RunOnTerminal(AskkeyWith(arguments), typed);
   return {run.exited, run.exitCode, run.out, -1};
 }
 
-}  // namespace kalidrox::testing
+}  // namespace kalidrox::support

@@ -6,9 +6,9 @@
 
 #include "support/child_process.h"
 
-namespace kalidrox::testing {
+namespace kalidrox::support {
 
-struct ProgramRun {
+struct AskKeyRun {
   bool exited = false;  // false when a signal ended it, such as the hang guard
   int exitCode = -1;
   std::string output;
@@ -18,15 +18,15 @@ struct ProgramRun {
 // Runs the askkey program with its standard input read from a file holding
 // `input` and its standard output a pipe, read into the run's output or
 // without a reader.
-ProgramRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input,
+AskKeyRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input,
                             support::OutputTo output = support::OutputTo::Pipe);
 
 // Runs the askkey program with its standard input closed; a program that
 // does not end soon is ended by SIGALRM.
-ProgramRun RunWithClosedInput(const std::vector<std::string>& arguments);
+AskKeyRun RunWithClosedInput(const std::vector<std::string>& arguments);
 
 // Runs the askkey program on a fresh terminal with its default settings and
 // types `typed` on it; the output includes the terminal's echo.
-ProgramRun RunOnTerminal(const std::vector<std::string>& arguments, std::string_view typed);
+AskKeyRun RunOnTerminal(const std::vector<std::string>& arguments, std::string_view typed);
 
-}  // namespace kalidrox::testing
+}  // namespace kalidrox::support

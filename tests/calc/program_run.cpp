@@ -5,9 +5,9 @@
 #include "support/child_process.h"
 #include "support/temporary_directory.h"
 
-namespace kalidrox::testing {
+namespace kalidrox::support {
 
-ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string& input,
+CalcRun RunCalc(const std::vector<std::string>& arguments, const std::string& input,
                    const std::vector<std::pair<std::string, std::string>>& files,
                    const OutputTarget& output) {
   const support::TemporaryDirectory directory;
@@ -39,4 +39,4 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-}  // namespace kalidrox::testing
+}  // namespace kalidrox::support

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace kalidrox::testing {
+namespace kalidrox::support {
 
-struct ProgramRun {
+struct CalcRun {
   int exitStatus = -1;  // -1 when the program did not exit normally
   std::string out;
   std::string err;
@@ -15,7 +15,7 @@ struct ProgramRun {
   std::map<std::string, std::string> files;
 };
 
-// Where the standard output of a run goes: a pipe read into ProgramRun::out,
+// Where the standard output of a run goes: a pipe read into CalcRun::out,
 // or a file (relative to the run's directory, or such as /dev/full). A limit
 // on the size of the files the program writes makes a write stop short there.
 struct OutputTarget {
@@ -26,11 +26,11 @@ struct OutputTarget {
 // Runs the built kalidrox-calc with `arguments`, `input` as its standard
 // input, in a fresh temporary directory that holds `files` (relative path,
 // content; a path that ends in "/" is made a directory).
-ProgramRun RunCalc(const std::vector<std::string>& arguments, const std::string& input = {},
+CalcRun RunCalc(const std::vector<std::string>& arguments, const std::string& input = {},
                    const std::vector<std::pair<std::string, std::string>>& files = {},
                    const OutputTarget& output = {});
 
 // The lines of a program's output, without their line ends.
 std::vector<std::string> Lines(const std::string& text);
 
-}  // namespace kalidrox::testing
+}  // namespace kalidrox::support

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace kalidrox::testing {
+namespace kalidrox::support {
 
 // The arguments for a thin, long, poorly conducting path without a contact,
 // inside the accepted ranges, set over the data read from standard input:
@@ -22,4 +22,4 @@ inline std::vector<std::string> RunawayPath(const std::vector<std::string>& more
   return arguments;
 }
 
-}  // namespace kalidrox::testing
+}  // namespace kalidrox::support

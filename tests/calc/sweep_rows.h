@@ -5,7 +5,7 @@
 
 #include "calc/run/sweep_run.h"
 
-namespace kalidrox::testing {
+namespace kalidrox::support {
 
 // Every row of a sweep in the order of its values, and what `writer` (when
 // given) wrote of them added to `written`.
@@ -21,4 +21,4 @@ inline std::vector<SweepRow> SweepRows(const CalcInput& base, const SweepPlan& p
   return rows;
 }
 
-}  // namespace kalidrox::testing
+}  // namespace kalidrox::support

@@ -8,7 +8,7 @@
 #include "calc/read/data_file.h"
 #include "calc/worked_example.h"
 
-namespace kalidrox::testing {
+namespace kalidrox::support {
 
 using Sets = std::vector<std::pair<std::string, std::string>>;
 
@@ -37,4 +37,4 @@ inline const Sets kThinPath = {{"dA", "0.001"}, {"dB", "0.001"}, {"dC", "0.001"}
                                {"h2", "0.3"},   {"h3", "0.5"},   {"pA", "10"},    {"pB", "10"},
                                {"pC", "10"},    {"eA", "0.8"},   {"eB", "0.8"},   {"eC", "0.8"}};
 
-}  // namespace kalidrox::testing
+}  // namespace kalidrox::support

@@ -9,8 +9,8 @@
 namespace kalidrox {
 namespace {
 
-using config_test::DataWith;
-using config_test::Geometry;
+using support::DataWith;
+using support::Geometry;
 
 struct Case {
   Geometry geometry;

@@ -5,7 +5,7 @@
 #include "input/data_set.h"
 #include "support/data_values.h"
 
-namespace kalidrox::config_test {
+namespace kalidrox::support {
 
 // The values the configuration is recognised from.
 struct Geometry {
@@ -25,4 +25,4 @@ inline DataSet DataWith(const Geometry& g, ContactMode contact = ContactMode::TA
                                  contact);
 }
 
-}  // namespace kalidrox::config_test
+}  // namespace kalidrox::support

@@ -4,7 +4,6 @@
 #include "platform/scripted_host.h"
 #include "console/end_program.h"
 #include "shell/start_up.h"
-#include "format/run_date_stamp.h"
 #include "support/screen_picture.h"
 
 namespace kalidrox {

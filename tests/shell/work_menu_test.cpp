@@ -13,6 +13,7 @@
 #include "shell/main_cycle.h"
 #include "format/real_to_text.h"
 #include "support/data_values.h"
+#include "support/worked_example.h"
 #include "support/screen_picture.h"
 
 namespace kalidrox {
@@ -220,7 +221,7 @@ TEST_F(WorkMenuTest, TheConfigurationStaysUnderTheMenuAndIsOnThePrintedCopy) {
   RunUntilIdle();
 
   // The copper path is picture 13, drawn with the contact.
-  const std::string picture = Picture(config_test::kPicture13WithContact);
+  const std::string picture = Picture(support::kPicture13WithContact);
   ASSERT_EQ(host.Printed().size(), 1u);
   EXPECT_EQ(TextPicture(host.Printed()[0], 46, 2, 76, 14), picture);
   EXPECT_EQ(TextPicture(console.Screen(), 46, 2, 76, 14), picture);

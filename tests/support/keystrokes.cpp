@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "platform/pc_keyboard.h"
+#include "support/worked_example.h"
 
 namespace kalidrox::support {
 
@@ -35,11 +36,20 @@ Strokes TypedText(std::string_view text) {
 Strokes Entry(std::string_view text) { return Join({{Typed('D')}, TypedText(text), {kEnter}}); }
 
 Strokes WorkedExample() {
-  return Join({Entry("0.05"), Entry("0.04"), Entry("1.75e-8"), Entry("390"), Entry("1e9"),
-               Entry("0.1"), Entry("0.0039"), Entry("1.1"), Entry("0.03"), Entry("0.15"),
-               {kDown, kDown, kDown, kDown}, Entry("1.05"), Entry("0.04"),
-               {kDown, kDown, kDown, kDown}, Entry("1.0"), Entry("350"), Entry("320"),
-               Entry("2000"), Entry("0.3"), Entry("2000")});
+  Strokes strokes;
+  // Down past an entry left to its copy, but not past the last place typed.
+  int passedOver = 0;
+  for (int place = 1; place <= kFieldCount; ++place) {
+    const WorkedEntry& entry = WorkedExampleEntry(place);
+    if (entry.carriedOver) {
+      ++passedOver;
+      continue;
+    }
+    strokes.insert(strokes.end(), static_cast<std::size_t>(passedOver), kDown);
+    passedOver = 0;
+    strokes = Join({strokes, Entry(entry.text)});
+  }
+  return strokes;
 }
 
 Strokes TypedAhead(Strokes strokes) {

@@ -6,7 +6,7 @@
 
 #include "thermal_test_data.h"
 
-namespace kalidrox::thermal_test {
+namespace kalidrox::support {
 
 // The model's formulas transcribed once more, straight from their
 // definitions, in 113-bit arithmetic: the literal profile keeps enough
@@ -85,4 +85,4 @@ inline QuadResult QuadReferenceSolve(const PathValues& v, bool contact) {
   return out;
 }
 
-}  // namespace kalidrox::thermal_test
+}  // namespace kalidrox::support

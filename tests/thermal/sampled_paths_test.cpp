@@ -10,8 +10,8 @@
 namespace kalidrox {
 namespace {
 
-using thermal_test::ElementValues;
-using thermal_test::PathValues;
+using support::ElementValues;
+using support::PathValues;
 
 // Data sets drawn across the accepted ranges, quantities that span decades
 // drawn evenly on a logarithmic scale; h1 <= h2 <= h3.
@@ -62,7 +62,7 @@ TEST(SampledPaths, EveryDataSetInRangeConvergesToAProfileEndingAtTc) {
     ResultSet results;
     SilentObserver silent;
     const SolverReport report =
-        SolveThermalModel(thermal_test::MakeData(v, contact), results, silent);
+        SolveThermalModel(support::MakeData(v, contact), results, silent);
     SCOPED_TRACE(n);
     if (report.outcome == SolverOutcome::NonFinite) continue;
     ASSERT_EQ(report.outcome, SolverOutcome::Converged);

@@ -15,11 +15,11 @@
 namespace kalidrox {
 namespace {
 
-using thermal_test::ElementValues;
-using thermal_test::MakeData;
-using thermal_test::PathValues;
-using thermal_test::RecordingObserver;
-using thermal_test::WorkedExample;
+using support::ElementValues;
+using support::MakeData;
+using support::PathValues;
+using support::RecordingObserver;
+using support::WorkedExample;
 
 // Agreement to every digit shown: within half a unit of the last one.
 void ExpectShown(double value, double shown, int decimals) {
@@ -161,13 +161,13 @@ std::vector<EndsCase> EndsCases() {
   noC.h2 = noC.h3;
   PathValues single = WorkedExample();
   single.h1 = single.h2 = single.h3 = 0.2;
-  PathValues hot = thermal_test::ThinLongPath(15);
+  PathValues hot = support::ThinLongPath(15);
   hot.h1 = 0.1;
   hot.h2 = 0.3;
   hot.B.d = 0.004;
   hot.I = 35;
   return {{"worked", WorkedExample()}, {"noB", noB},       {"noC", noC},
-          {"single", single},          {"thinLong", thermal_test::ThinLongPath(17)},
+          {"single", single},          {"thinLong", support::ThinLongPath(17)},
           {"hotThreeElements", hot}};
 }
 
@@ -325,8 +325,8 @@ TEST(ThermalSolver, PassCapAllowsTheLastNeededPass) {
 class ThinLongPathTest : public testing::TestWithParam<double> {};
 
 TEST_P(ThinLongPathTest, ProfileAgreesWithA113BitEvaluation) {
-  const PathValues v = thermal_test::ThinLongPath(GetParam());
-  const thermal_test::QuadResult reference = thermal_test::QuadReferenceSolve(v, false);
+  const PathValues v = support::ThinLongPath(GetParam());
+  const support::QuadResult reference = support::QuadReferenceSolve(v, false);
   ASSERT_TRUE(reference.converged);
   const SolverRun run = Solve(MakeData(v, ContactMode::NIE));
   ASSERT_EQ(run.report.outcome, SolverOutcome::Converged);

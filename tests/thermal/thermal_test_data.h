@@ -4,9 +4,10 @@
 
 #include "input/data_set.h"
 #include "support/data_values.h"
+#include "support/worked_example.h"
 #include "thermal/computation_observer.h"
 
-namespace kalidrox::thermal_test {
+namespace kalidrox::support {
 
 struct ElementValues {
   double d, r, p, e, alpha, k;
@@ -32,10 +33,24 @@ inline DataSet MakeData(const PathValues& v, ContactMode contact) {
 
 // The copper path of the worked example.
 inline PathValues WorkedExample() {
-  return {{0.05, 1.75e-8, 390, 0.1, 0.0039, 1.1},
-          {0.03, 1.75e-8, 390, 0.1, 0.0039, 1.05},
-          {0.04, 1.75e-8, 390, 0.1, 0.0039, 1.0},
-          0.04, 0.15, 0.3, 350, 320, 2000, 1e9, 2000};
+  using namespace field;
+  const DataSet data = support::WorkedExampleData(ContactMode::TAK);
+  const auto element = [&data](int d, int r, int p, int e, int alpha, int k) {
+    return ElementValues{data.Value(d), data.Value(r),     data.Value(p),
+                         data.Value(e), data.Value(alpha), data.Value(k)};
+  };
+  return {element(dA, rA, pA, eA, aA, kA),
+          element(dB, rB, pB, eB, aB, kB),
+          element(dC, rC, pC, eC, aC, kC),
+          data.Value(h1),
+          data.Value(h2),
+          data.Value(h3),
+          data.Value(Tc),
+          data.Value(Te),
+          data.Value(I),
+          data.Value(H),
+          data.Value(F),
+          data.Value(eE)};
 }
 
 // Thin, long, poorly conducting: the literal profile loses its digits.
@@ -57,4 +72,4 @@ struct RecordingObserver final : ComputationObserver {
   void SignalEnd() override { ++ends; }
 };
 
-}  // namespace kalidrox::thermal_test
+}  // namespace kalidrox::support

@@ -21,21 +21,21 @@ void SetFormatLabel(benchmark::State& state) { state.SetLabel(ChartDeviceName(Fo
 
 // The computation of one data set, to set the charts against.
 void BM_ComputeOneDataSet(benchmark::State& state) {
-  const CalcInput input = testing::WorkedExampleInput();
+  const CalcInput input = support::WorkedExampleInput();
   for (auto _ : state) benchmark::DoNotOptimize(Calculate(input, false));
 }
 BENCHMARK(BM_ComputeOneDataSet);
 
 // The chart of that computation, drawn into memory. Argument: the format.
 void BM_DrawProfileChart(benchmark::State& state) {
-  const ProfileChart chart = ProfileChartOf(Calculate(testing::WorkedExampleInput(), false));
+  const ProfileChart chart = ProfileChartOf(Calculate(support::WorkedExampleInput(), false));
   for (auto _ : state) benchmark::DoNotOptimize(DrawProfileChart(chart, FormatOf(state)));
   SetFormatLabel(state);
 }
 BENCHMARK(BM_DrawProfileChart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 SweepChart SweepOfCurrent(unsigned threads) {
-  const CalcInput base = testing::WorkedExampleInput();
+  const CalcInput base = support::WorkedExampleInput();
   const SweepPlan plan = *ReadSweepPlan("I=1:4000:10000", false).plan;
   SweepChart chart = SweepChartOf(PrepareCalculation(base).data, plan);
   RunSweep(base, plan, threads, nullptr, [&](const SweepChunk& chunk) {

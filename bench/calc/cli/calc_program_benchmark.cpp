@@ -21,7 +21,7 @@ const std::string& DataFile() {
   static const std::string path = [] {
     const std::string file =
         (std::filesystem::temp_directory_path() / "kalidrox-calc-benchmark.dat").string();
-    std::ofstream(file) << testing::kWorkedExample;
+    std::ofstream(file) << support::kWorkedExample;
     return file;
   }();
   return path;
@@ -29,19 +29,19 @@ const std::string& DataFile() {
 
 const std::string& CalcProgram() {
   static const std::string path =
-      bench::ProgramPath("KALIDROX_CALC_PROGRAM", KALIDROX_CALC_PROGRAM);
+      support::ProgramPath("KALIDROX_CALC_PROGRAM", KALIDROX_CALC_PROGRAM);
   return path;
 }
 
 void TimeRuns(benchmark::State& state, const std::vector<std::string>& arguments) {
-  for (auto _ : state) state.SetIterationTime(bench::TimeRun(arguments, DataFile()));
+  for (auto _ : state) state.SetIterationTime(support::TimeRun(arguments, DataFile()));
 }
 
 // A single run of the worked example and one of /bin/true in turn.
 void BM_SingleRunBesideTrue(benchmark::State& state) {
   const std::vector<std::string> run = {CalcProgram(), "-"}, reference = {"/bin/true"};
-  bench::PairedTimes times([&] { return bench::TimeRun(run, DataFile()); },
-                           [&] { return bench::TimeRun(reference, DataFile()); });
+  support::PairedTimes times([&] { return support::TimeRun(run, DataFile()); },
+                           [&] { return support::TimeRun(reference, DataFile()); });
   for (auto _ : state) state.SetIterationTime(*times.TakeTurn());
   times.Report(state);
 }

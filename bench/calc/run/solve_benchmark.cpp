@@ -11,7 +11,7 @@ namespace {
 // One computation as a solve or a table makes it: the check, the
 // conversion, the configuration and the solver.
 void BM_OneComputation(benchmark::State& state) {
-  const CalcInput input = testing::WorkedExampleInput();
+  const CalcInput input = support::WorkedExampleInput();
   for (auto _ : state) benchmark::DoNotOptimize(Calculate(input, false));
   state.SetItemsProcessed(state.iterations());
 }
@@ -30,7 +30,7 @@ void BM_Solve(benchmark::State& state) {
                              {"dA", LimitQuantity::Max, 370},
                              {"F", LimitQuantity::Contact, 364}};
   const Case& c = kCases[state.range(0)];
-  const CalcInput input = testing::WorkedExampleInput();
+  const CalcInput input = support::WorkedExampleInput();
   const SolveRequest request{FieldForSymbol(c.symbol), c.quantity, c.limit, ""};
   int computations = 0;
   for (auto _ : state) {
@@ -47,7 +47,7 @@ BENCHMARK(BM_Solve)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 // Sensitivity tables per second on one core; the counters give the
 // computations of one and per input.
 void BM_SensitivityTable(benchmark::State& state) {
-  const CalcInput input = testing::WorkedExampleInput();
+  const CalcInput input = support::WorkedExampleInput();
   SensitivityRun run;
   for (auto _ : state) {
     run = RunSensitivity(input);

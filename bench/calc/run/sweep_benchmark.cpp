@@ -27,7 +27,7 @@ SweepPlan CurrentSweep() {
 // The solver and nothing else, on the currents of the sweep, on one core and
 // on every core at once: the rate a sweep could reach.
 void BM_SolverAlone(benchmark::State& state) {
-  DataSet data = PrepareCalculation(testing::WorkedExampleInput()).data;
+  DataSet data = PrepareCalculation(support::WorkedExampleInput()).data;
   ResultSet results;
   SilentObserver silent;
   long long index = state.thread_index();
@@ -45,7 +45,7 @@ BENCHMARK(BM_SolverAlone)->Threads(1)->Threads(static_cast<int>(AllCores()))->Us
 // all cores).
 template <typename Writer>
 void BM_Sweep(benchmark::State& state) {
-  const CalcInput base = testing::WorkedExampleInput();
+  const CalcInput base = support::WorkedExampleInput();
   const SweepPlan plan = CurrentSweep();
   const Writer writer(plan, base.data.contact);
   const unsigned threads = state.range(0) == 0 ? AllCores() : static_cast<unsigned>(state.range(0));

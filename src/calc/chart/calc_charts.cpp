@@ -4,7 +4,7 @@
 #include "calc/report/configuration_text.h"
 #include "calc/read/message_text.h"
 #include "format/number_text.h"
-#include "calc/run/profile_distance.h"
+#include "thermal/result_set.h"
 #include "input/parameter_table.h"
 
 namespace kalidrox {

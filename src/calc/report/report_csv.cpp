@@ -1,5 +1,5 @@
 #include "format/number_text.h"
-#include "calc/run/profile_distance.h"
+#include "thermal/result_set.h"
 #include "calc/report/reports.h"
 
 namespace kalidrox {

@@ -1,6 +1,6 @@
 #include "calc/report/json_document.h"
 #include "calc/read/parameter_symbols.h"
-#include "calc/run/profile_distance.h"
+#include "thermal/result_set.h"
 #include "calc/report/reports.h"
 #include "calc/report/screen_figures.h"
 #include "input/parameter_table.h"

@@ -1,33 +1,31 @@
 #include "calc/report/screen_figures.h"
 
-#include "format/real_to_text.h"
+#include "format/figure_texts.h"
 
 namespace kalidrox {
-
-double TableDistance(double h3, int row) { return (h3 / 50) * row * 5; }
 
 ScreenFigures FiguresOf(const DataSet& data, const ResultSet& results,
                         const std::vector<double>& passTemperatures) {
   ScreenFigures figures;
   for (double temperature : passTemperatures) {
-    figures.passTemperatures.push_back(RealToText(temperature, 8, 1));
+    figures.passTemperatures.push_back(ComputedTemperatureText(temperature));
   }
   const double h3 = data.Value(field::h3);
   const TemperatureProfile& profile = results.temperatureProfile;
   for (int i = 0; i < kTableRows; ++i) {
     const auto row = static_cast<std::size_t>(i);
-    figures.tableX[row] = RealToText(TableDistance(h3, i), 5, 2);
-    figures.tableT[row] = RealToText(profile.At(5 * i + 1), 7, 3);
+    figures.tableX[row] = TableDistanceText(TableDistance(h3, i));
+    figures.tableT[row] = TableTemperatureText(profile.At(TablePoint(i)));
   }
-  figures.chartMaxTemperature = RealToText(results.maxTemperature, 7, 1);
-  figures.chartEndTemperature = RealToText(profile.At(kProfilePoints), 7, 1);
-  figures.chartLength = RealToText(h3, 4, 2);
+  figures.chartMaxTemperature = ScaleTemperatureText(results.maxTemperature);
+  figures.chartEndTemperature = ScaleTemperatureText(profile.At(kProfilePoints));
+  figures.chartLength = ScaleLengthText(h3);
   if (data.contact == ContactMode::TAK) {
-    figures.chartContactTemperature = RealToText(results.contactTemperature, 7, 1);
-    figures.contactTemperature = RealToText(results.contactTemperature, 7, 2);
-    figures.contactResistance = RealToText(results.contactResistance * 1000, 11, 6);
+    figures.chartContactTemperature = ScaleTemperatureText(results.contactTemperature);
+    figures.contactTemperature = ResultTemperatureText(results.contactTemperature);
+    figures.contactResistance = ContactResistanceText(results.contactResistance);
   } else {
-    figures.centreTemperature = RealToText(results.centreTemperature, 7, 2);
+    figures.centreTemperature = ResultTemperatureText(results.centreTemperature);
   }
   return figures;
 }

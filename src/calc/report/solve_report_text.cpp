@@ -2,6 +2,7 @@
 #include "calc/report/solve_reports.h"
 #include "calc/run/sweep_plan.h"
 #include "input/parameter_table.h"
+#include "format/figure_texts.h"
 #include "format/real_to_text.h"
 
 namespace kalidrox {
@@ -59,7 +60,7 @@ std::string Crossing(const SolveRun& run, const SweepRow& row) {
   if (run.contact == ContactMode::TAK) {
     text += ReportLine("Contact temperature:", RealToText(row.contactTemperature, 7, 2), " [K]");
     text +=
-        ReportLine("Contact resistance:", RealToText(row.contactResistance * 1000, 11, 6), " [mΩ]");
+        ReportLine("Contact resistance:", ContactResistanceText(row.contactResistance), " [mΩ]");
   } else {
     text += ReportLine("Centre temperature:", RealToText(row.centreTemperature, 7, 2), " [K]");
   }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "input/screens/headed_table.h"
-#include "input/screens/help_screen_end.h"
+#include "input/screens/return_prompts.h"
 
 namespace kalidrox {
 

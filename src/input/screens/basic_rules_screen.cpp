@@ -1,6 +1,6 @@
 #include "input/screens/basic_rules_screen.h"
 
-#include "input/screens/help_screen_end.h"
+#include "input/screens/return_prompts.h"
 #include "console/box_lines.h"
 
 namespace kalidrox {

@@ -4,7 +4,7 @@
 
 #include "input/screens/data_form.h"
 #include "input/screens/headed_table.h"
-#include "input/screens/return_prompt.h"
+#include "input/screens/return_prompts.h"
 
 namespace kalidrox {
 

@@ -5,7 +5,7 @@
 
 #include "input/material_table_file.h"
 #include "input/screens/data_form.h"
-#include "input/screens/return_prompt.h"
+#include "input/screens/return_prompts.h"
 #include "console/bottom_line.h"
 
 namespace kalidrox {

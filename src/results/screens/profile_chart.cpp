@@ -1,9 +1,9 @@
 #include "results/screens/profile_chart.h"
 
 #include "results/chart_scale.h"
-#include "results/screens/write_real.h"
 #include "console/date_box.h"
 #include "console/titled_frame.h"
+#include "format/figure_texts.h"
 
 namespace kalidrox {
 namespace {
@@ -28,7 +28,7 @@ void DrawTemperatureAxis(Console& console, const DataSet& data, const ResultSet&
     // The contact temperature above the scale, with its own tick and mark;
     // the axis is broken between it and the scale.
     console.MoveTo(2, 5);
-    WriteReal(console, results.contactTemperature, 7, 1);
+    console.Write(PcText::Bytes(ScaleTemperatureText(results.contactTemperature)));
     console.Write("┤■"_pc);
     console.MoveTo(9, 6);
     console.Write("≈■"_pc);
@@ -64,11 +64,11 @@ void DrawDistanceAxis(Console& console) {
 // Written after the axes: a label wider than its field covers them.
 void DrawScaleLabels(Console& console, const DataSet& data, const ResultSet& results) {
   console.MoveTo(2, 7);
-  WriteReal(console, results.maxTemperature, 7, 1);
+  console.Write(PcText::Bytes(ScaleTemperatureText(results.maxTemperature)));
   console.MoveTo(58, 24);
-  WriteReal(console, data.Value(field::h3), 4, 2);
+  console.Write(PcText::Bytes(ScaleLengthText(data.Value(field::h3))));
   console.MoveTo(2, kChartAxisRow);
-  WriteReal(console, results.temperatureProfile.At(kProfilePoints), 7, 1);
+  console.Write(PcText::Bytes(ScaleTemperatureText(results.temperatureProfile.At(kProfilePoints))));
   console.MoveTo(10, 24);
   console.WriteChar('0');
 }

@@ -5,14 +5,13 @@
 #include "console/date_box.h"
 #include "console/end_program.h"
 #include "console/titled_frame.h"
-#include "format/real_to_text.h"
+#include "format/figure_texts.h"
+#include "platform/pc_keyboard.h"
 
 namespace kalidrox {
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr PcText kEndQuestion = " Koniec programu KALIDROX ?..(T/N) "_pc;
 constexpr PcText kFailureMessage = " Przekroczony zakres obliczeń ! "_pc;
 constexpr int kFailureMessageMs = 1200;
 // Bells written back to back sound as one on a terminal.
@@ -21,7 +20,7 @@ constexpr int kBeepGapMs = 150;
 void ShowValue(Console& console, PcText label, double value) {
   console.MoveTo(35, 13);
   console.Write(label);
-  console.Write(PcText::Bytes(RealToText(value, 8, 1)));
+  console.Write(PcText::Bytes(ComputedTemperatureText(value)));
 }
 
 }  // namespace
@@ -59,13 +58,8 @@ void DrawValueBox(Console& console) {
 
 void PollComputationKeyboard(Console& console, std::uint8_t& rememberedKey) {
   while (console.KeyWaiting()) rememberedKey = console.ReadKeyChar();
-  if (rememberedKey != kEsc) return;
-
-  const int column = console.CursorColumn();
-  const int row = console.CursorRow();
-  if (AskYesNo(console, kEndQuestion)) EndProgram(console);
-  RestoreBottomLine(console, static_cast<int>(kEndQuestion.size()));
-  console.MoveTo(column, row);
+  if (rememberedKey != keys::kEsc.character) return;
+  AskToEndProgram(console);
   rememberedKey = 0;
 }
 

@@ -17,11 +17,11 @@ using support::SvgPoint;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using testing::kWorkedExample;
+using support::kWorkedExample;
 using ::testing::Pair;
-using testing::ProgramRun;
-using testing::RunawayPath;
-using testing::RunCalc;
+using support::CalcRun;
+using support::RunawayPath;
+using support::RunCalc;
 using ::testing::SizeIs;
 
 // The x,T rows of the profile CSV.
@@ -38,7 +38,7 @@ std::vector<std::pair<double, double>> CsvPoints(const std::string& csv) {
 }
 
 TEST(ChartProgram, DrawsTheWorkedExampleProfileBesideTheUsualOutput) {
-  const ProgramRun run =
+  const CalcRun run =
       RunCalc({"--chart", "chamber.svg", "--format", "csv", "-"}, kWorkedExample);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_THAT(run.err, IsEmpty());
@@ -66,13 +66,13 @@ TEST(ChartProgram, DrawsTheWorkedExampleProfileBesideTheUsualOutput) {
 }
 
 TEST(ChartProgram, WritesPdfAndPngByTheirNames) {
-  const ProgramRun run = RunCalc({"--chart", "p.PDF", "-"}, kWorkedExample);
+  const CalcRun run = RunCalc({"--chart", "p.PDF", "-"}, kWorkedExample);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.out, RunCalc({"-"}, kWorkedExample).out);
   ASSERT_TRUE(run.files.contains("p.PDF"));
   EXPECT_EQ(run.files.at("p.PDF").substr(0, 5), "%PDF-");
 
-  const ProgramRun png = RunCalc({"--chart", "p.png", "--set", "contact=NIE", "-"}, kWorkedExample);
+  const CalcRun png = RunCalc({"--chart", "p.png", "--set", "contact=NIE", "-"}, kWorkedExample);
   EXPECT_EQ(png.exitStatus, 0);
   ASSERT_TRUE(png.files.contains("p.png"));
   const std::string& bytes = png.files.at("p.png");
@@ -83,7 +83,7 @@ TEST(ChartProgram, WritesPdfAndPngByTheirNames) {
 }
 
 TEST(ChartProgram, LeavesTheFailedValuesOfASweepOutAndListsThem) {
-  const ProgramRun run =
+  const CalcRun run =
       RunCalc(RunawayPath({"--sweep", "I=100:500:9", "--chart", "current.svg"}), kWorkedExample);
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_THAT(run.out, HasSubstr("\n500              overflow: "));
@@ -115,7 +115,7 @@ TEST(ChartProgram, RefusesAChartItCannotWriteBeforeComputing) {
   };
   for (const auto& [target, message] : cases) {
     for (const char* format : {"report", "json"}) {
-      const ProgramRun run =
+      const CalcRun run =
           RunCalc({"--chart", target, "--format", format, "chamber.dat"}, {},
                   {{"chamber.dat", kWorkedExample}, {"out.svg/", ""}, {"notes.txt", "notes"}});
       EXPECT_EQ(run.exitStatus, 2) << target;
@@ -129,7 +129,7 @@ TEST(ChartProgram, RefusesAChartItCannotWriteBeforeComputing) {
 }
 
 TEST(ChartProgram, WritesNoChartWhenThereIsNothingToDraw) {
-  const ProgramRun runaway =
+  const CalcRun runaway =
       RunCalc(RunawayPath({"--set", "I=500", "--chart", "runaway.svg"}), kWorkedExample);
   EXPECT_EQ(runaway.exitStatus, 3);
   EXPECT_THAT(runaway.err,
@@ -137,12 +137,12 @@ TEST(ChartProgram, WritesNoChartWhenThereIsNothingToDraw) {
                         "to draw\n"));
   EXPECT_THAT(runaway.files, IsEmpty());
 
-  const ProgramRun refused = RunCalc({"--set", "I=0", "--chart", "c.svg", "-"}, kWorkedExample);
+  const CalcRun refused = RunCalc({"--set", "I=0", "--chart", "c.svg", "-"}, kWorkedExample);
   EXPECT_EQ(refused.exitStatus, 2);
   EXPECT_THAT(refused.err, HasSubstr("nothing computed"));
   EXPECT_THAT(refused.files, IsEmpty());
 
-  const ProgramRun huge =
+  const CalcRun huge =
       RunCalc({"--sweep", "I=1:4000:1000001", "--chart", "c.svg", "-"}, kWorkedExample);
   EXPECT_EQ(huge.exitStatus, 2);
   EXPECT_EQ(huge.err,
@@ -153,7 +153,7 @@ TEST(ChartProgram, WritesNoChartWhenThereIsNothingToDraw) {
 }
 
 TEST(ChartProgram, IsExplainedInTheHelp) {
-  const ProgramRun help = RunCalc({"--help"});
+  const CalcRun help = RunCalc({"--help"});
   for (const char* part : {"--chart FILE", ".svg, .pdf or .png", "kalidrox-calc --chart"}) {
     EXPECT_THAT(help.out, HasSubstr(part));
   }

@@ -21,11 +21,11 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-using testing::kWorkedExample;
-using testing::Lines;
-using testing::ProgramRun;
-using testing::RunawayPath;
-using testing::RunCalc;
+using support::kWorkedExample;
+using support::Lines;
+using support::CalcRun;
+using support::RunawayPath;
+using support::RunCalc;
 using ::testing::StartsWith;
 using Json = nlohmann::ordered_json;
 using namespace std::string_literals;
@@ -41,7 +41,7 @@ std::string WorkedExampleWith(const std::string& start, const std::string& line)
 }
 
 TEST(CalcProgram, ReportsTheWorkedExampleAsTheResultsScreenShowsIt) {
-  const ProgramRun run = RunCalc({"chamber.dat"}, {}, {{"chamber.dat", kWorkedExample}});
+  const CalcRun run = RunCalc({"chamber.dat"}, {}, {{"chamber.dat", kWorkedExample}});
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_THAT(run.err, IsEmpty());
   const std::vector<std::string> lines = Lines(run.out);
@@ -52,14 +52,14 @@ TEST(CalcProgram, ReportsTheWorkedExampleAsTheResultsScreenShowsIt) {
   EXPECT_EQ(lines[16], "Contact temperature:   363.89 [K]");
   EXPECT_EQ(lines[18], "Passes:               5");
 
-  const ProgramRun without = RunCalc({"--set", "contact=NIE", "-"}, kWorkedExample);
+  const CalcRun without = RunCalc({"--set", "contact=NIE", "-"}, kWorkedExample);
   EXPECT_EQ(without.exitStatus, 0);
   EXPECT_THAT(without.out, HasSubstr("\nCentre temperature:    361.40 [K]\n"));
   EXPECT_THAT(without.out, HasSubstr("│  0.27  │ 351.940 │"));
 }
 
 TEST(CalcProgram, WritesTheWorkedExampleProfileAsCsv) {
-  const ProgramRun run = RunCalc({"--format", "csv", "-"}, kWorkedExample);
+  const CalcRun run = RunCalc({"--format", "csv", "-"}, kWorkedExample);
   EXPECT_EQ(run.exitStatus, 0);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 52u);
@@ -69,7 +69,7 @@ TEST(CalcProgram, WritesTheWorkedExampleProfileAsCsv) {
 }
 
 TEST(CalcProgram, WritesTheWorkedExampleAsJson) {
-  const ProgramRun run = RunCalc({"-f", "json", "data.txt"}, {}, {{"data.txt", kWorkedExample}});
+  const CalcRun run = RunCalc({"-f", "json", "data.txt"}, {}, {{"data.txt", kWorkedExample}});
   EXPECT_EQ(run.exitStatus, 0);
   const Json json = Json::parse(run.out);
   EXPECT_EQ(json["status"], "computed");
@@ -86,7 +86,7 @@ TEST(CalcProgram, WritesTheWorkedExampleAsJson) {
 TEST(CalcProgram, AcceptsLinesEndingInCrLf) {
   std::string crlf;
   for (const std::string& line : Lines(kWorkedExample)) crlf += line + "\r\n";
-  const ProgramRun run = RunCalc({"-"}, crlf);
+  const CalcRun run = RunCalc({"-"}, crlf);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.out, RunCalc({"-"}, kWorkedExample).out);
 }
@@ -138,7 +138,7 @@ TEST(CalcProgram, RefusesBadInputWithAMessageAndStatus2) {
     for (const char* format : {"report", "csv", "json"}) {
       std::vector<std::string> arguments = {"--format", format};
       arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-      const ProgramRun run = RunCalc(arguments, c.input);
+      const CalcRun run = RunCalc(arguments, c.input);
       EXPECT_EQ(run.exitStatus, 2) << c.message;
       EXPECT_THAT(run.err, HasSubstr("kalidrox-calc: "));
       EXPECT_THAT(run.err, HasSubstr(c.message));
@@ -170,7 +170,7 @@ TEST(CalcProgram, RefusesABadCommandLineWithStatus2) {
       {{"--jobs", "0", "-"}, "--jobs"},
   };
   for (const auto& c : cases) {
-    const ProgramRun run = RunCalc(c.arguments, kWorkedExample);
+    const CalcRun run = RunCalc(c.arguments, kWorkedExample);
     EXPECT_EQ(run.exitStatus, 2) << c.message;
     EXPECT_THAT(run.err, HasSubstr(c.message));
     EXPECT_THAT(run.err, HasSubstr("Run with --help for more information."));
@@ -196,7 +196,7 @@ TEST(CalcProgram, GivesAnErrorForAnyBytesAndNeverCrashes) {
   };
   for (const std::string& input : cases) {
     for (const char* format : {"report", "json"}) {
-      const ProgramRun run = RunCalc({"--format", format, "-"}, input);
+      const CalcRun run = RunCalc({"--format", format, "-"}, input);
       EXPECT_EQ(run.exitStatus, 2) << input.substr(0, 20);
       EXPECT_THAT(run.err, HasSubstr("nothing computed"));
       if (std::string(format) == "json") {
@@ -210,7 +210,7 @@ TEST(CalcProgram, GivesAnErrorForAnyBytesAndNeverCrashes) {
 }
 
 TEST(CalcProgram, SweepsWithRowsThatEqualSingleRuns) {
-  const ProgramRun sweep =
+  const CalcRun sweep =
       RunCalc({"--sweep", "I=1000:3000:5", "--format", "csv", "-"}, kWorkedExample);
   EXPECT_EQ(sweep.exitStatus, 0);
   const std::vector<std::string> rows = Lines(sweep.out);
@@ -232,7 +232,7 @@ TEST(CalcProgram, SweepsWithRowsThatEqualSingleRuns) {
 }
 
 TEST(CalcProgram, EndsASweepWithTheHighestStatusOfItsRows) {
-  const ProgramRun run = RunCalc({"--sweep-log", "I=1000:8000:4", "-"}, kWorkedExample);
+  const CalcRun run = RunCalc({"--sweep-log", "I=1000:8000:4", "-"}, kWorkedExample);
   EXPECT_EQ(run.exitStatus, 2);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 5u);
@@ -250,7 +250,7 @@ TEST(CalcProgram, EndsASweepWithTheHighestStatusOfItsRows) {
   // The refused row first, the rows after it computed, each in a block of
   // its own: the worst block decides, not the last.
   for (const char* jobs : {"1", "4"}) {
-    const ProgramRun descending =
+    const CalcRun descending =
         RunCalc({"--sweep-log", "I=8000:1000:4", "-j", jobs, "-"}, kWorkedExample);
     EXPECT_EQ(descending.exitStatus, 2) << jobs << " jobs";
     EXPECT_THAT(Lines(descending.out).at(1), StartsWith("8000             input error"));
@@ -261,7 +261,7 @@ TEST(CalcProgram, EndsASweepWithTheHighestStatusOfItsRows) {
 // real type.
 TEST(CalcProgram, ReportsARunawayWithStatus3) {
   std::vector<std::string> arguments = RunawayPath({"--set", "I=500"});
-  const ProgramRun run = RunCalc(arguments, kWorkedExample);
+  const CalcRun run = RunCalc(arguments, kWorkedExample);
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_THAT(run.out, IsEmpty());
   EXPECT_THAT(run.err, Not(IsEmpty()));
@@ -281,12 +281,12 @@ TEST(CalcProgram, WarnsOfAMaximumTemperatureNoMetalSurvives) {
   for (const char* current : {"I=106.2", "I=106.3"}) {
     SCOPED_TRACE(current);
     const bool above = std::string(current) == "I=106.3";
-    const ProgramRun report = RunCalc(RunawayPath({"--set", current}), kWorkedExample);
+    const CalcRun report = RunCalc(RunawayPath({"--set", current}), kWorkedExample);
     EXPECT_EQ(report.exitStatus, 0);
     EXPECT_EQ(report.out.find("\nWarning:              " + warning + "\n") != std::string::npos,
               above);
     EXPECT_EQ(report.err, above ? "kalidrox-calc: warning: " + warning + "\n" : "");
-    const ProgramRun csv = RunCalc(RunawayPath({"-f", "csv", "--set", current}), kWorkedExample);
+    const CalcRun csv = RunCalc(RunawayPath({"-f", "csv", "--set", current}), kWorkedExample);
     EXPECT_EQ(csv.err, report.err);
     const Json json =
         Json::parse(RunCalc(RunawayPath({"-f", "json", "--set", current}), kWorkedExample).out);
@@ -328,7 +328,7 @@ TEST(CalcProgram, ListsFiftyProblemsOfAFloodAndCountsTheRest) {
     std::string flood;
     flood.reserve(c.line.size() * static_cast<std::size_t>(c.lines));
     for (long long i = 0; i < c.lines; ++i) flood += c.line;
-    const ProgramRun run = RunCalc({"-"}, flood);
+    const CalcRun run = RunCalc({"-"}, flood);
     EXPECT_EQ(run.exitStatus, 2);
     const std::vector<std::string> lines = Lines(run.err);
     ASSERT_EQ(lines.size(), 52u);
@@ -361,11 +361,11 @@ TEST(CalcProgram, EndsWithStatus2AndAMessageWhenTheResultsCannotAllBeWritten) {
   };
   for (const std::vector<std::string>& arguments : runs) {
     SCOPED_TRACE(::testing::PrintToString(arguments));
-    const ProgramRun lost = RunCalc(arguments, kWorkedExample, {}, {"/dev/full"});
+    const CalcRun lost = RunCalc(arguments, kWorkedExample, {}, {"/dev/full"});
     EXPECT_EQ(lost.exitStatus, 2);
     EXPECT_THAT(lost.err, ::testing::EndsWith(full));
     // The first write stops short at the limit, the next one fails.
-    const ProgramRun partial = RunCalc(arguments, kWorkedExample, {}, {"out.txt", 500});
+    const CalcRun partial = RunCalc(arguments, kWorkedExample, {}, {"out.txt", 500});
     EXPECT_EQ(partial.exitStatus, 2);
     EXPECT_EQ(partial.files.at("out.txt").size(), 500u);
     EXPECT_THAT(partial.err, ::testing::EndsWith(cut));
@@ -393,14 +393,14 @@ TEST(CalcProgram, SaysSoWhenTheChartingProgramIsMissing) {
 }
 
 TEST(CalcProgram, HelpsANewUserAndTellsItsVersion) {
-  const ProgramRun help = RunCalc({"--help"});
+  const CalcRun help = RunCalc({"--help"});
   EXPECT_EQ(help.exitStatus, 0);
   for (const char* part : {"Usage: kalidrox-calc [OPTIONS] DATAFILE", "--sweep SYMBOL=FROM:TO:N",
                            "αA (aA)", "0.001 to 0.1 m", "contact = NIE", "EXIT STATUS",
                            "EXAMPLE DATA FILE", "kalidrox-calc --sweep"}) {
     EXPECT_THAT(help.out, HasSubstr(part));
   }
-  const ProgramRun version = RunCalc({"--version"});
+  const CalcRun version = RunCalc({"--version"});
   EXPECT_EQ(version.exitStatus, 0);
   EXPECT_EQ(version.out, "kalidrox-calc " KALIDROX_VERSION "\n");
 }

@@ -11,15 +11,15 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using testing::kWorkedExample;
-using testing::Lines;
-using testing::ProgramRun;
-using testing::RunCalc;
+using support::kWorkedExample;
+using support::Lines;
+using support::CalcRun;
+using support::RunCalc;
 using ::testing::StartsWith;
 using Json = nlohmann::ordered_json;
 
 TEST(CalcStudy, SolvesForTheRatedCurrentAndItsValueReproducesTheLimit) {
-  const ProgramRun run = RunCalc({"--solve", "I", "--limit", "max=378", "-"}, kWorkedExample);
+  const CalcRun run = RunCalc({"--solve", "I", "--limit", "max=378", "-"}, kWorkedExample);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_THAT(run.err, IsEmpty());
   EXPECT_EQ(run.out,
@@ -57,7 +57,7 @@ TEST(CalcStudy, SolvesForTheRatedCurrentAndItsValueReproducesTheLimit) {
 }
 
 TEST(CalcStudy, TellsWhyASolveFoundNoSingleAnswer) {
-  const testing::ProgramRun notReached =
+  const support::CalcRun notReached =
       RunCalc({"--solve", "I", "--limit", "max=1000", "-"}, kWorkedExample);
   EXPECT_EQ(notReached.exitStatus, 1);
   EXPECT_EQ(notReached.err,
@@ -66,12 +66,12 @@ TEST(CalcStudy, TellsWhyASolveFoundNoSingleAnswer) {
   EXPECT_THAT(notReached.out,
               HasSubstr("\nI at the limit:       none: the limit is not reached\n"));
 
-  const ProgramRun exceeded =
+  const CalcRun exceeded =
       RunCalc({"--solve", "Tc", "--limit", "contact=280", "-f", "json", "-"}, kWorkedExample);
   EXPECT_EQ(exceeded.exitStatus, 1);
   EXPECT_EQ(Json::parse(exceeded.out)["status"], "exceeded");
 
-  const ProgramRun several = RunCalc({"--solve", "dA", "--limit", "max=632.5", "--set", "H=1e7",
+  const CalcRun several = RunCalc({"--solve", "dA", "--limit", "max=632.5", "--set", "H=1e7",
                                       "--set", "I=300", "--set", "dB=0.005", "-f", "csv", "-"},
                                      kWorkedExample);
   EXPECT_EQ(several.exitStatus, 0);
@@ -84,7 +84,7 @@ TEST(CalcStudy, TellsWhyASolveFoundNoSingleAnswer) {
     thin.insert(thin.end(), {"--set", entry});
   }
   thin.push_back("-");
-  const ProgramRun cut = RunCalc(thin, kWorkedExample);
+  const CalcRun cut = RunCalc(thin, kWorkedExample);
   EXPECT_EQ(cut.exitStatus, 3);
   EXPECT_THAT(cut.err, StartsWith("kalidrox-calc: I from 530.614066790039 to 4000 cannot be "
                                   "computed: the computation overflowed"));
@@ -94,7 +94,7 @@ TEST(CalcStudy, TellsWhyASolveFoundNoSingleAnswer) {
 }
 
 TEST(CalcStudy, WritesTheSensitivityTableRankedBySize) {
-  const ProgramRun run = RunCalc({"--sensitivity", "-"}, kWorkedExample);
+  const CalcRun run = RunCalc({"--sensitivity", "-"}, kWorkedExample);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_THAT(run.err, IsEmpty());
   const std::vector<std::string> lines = Lines(run.out);
@@ -142,7 +142,7 @@ TEST(CalcStudy, RefusesWhatCannotBeSolvedOrDifferencedWithStatus2) {
   for (const auto& c : cases) {
     std::vector<std::string> arguments = c.arguments;
     arguments.push_back("-");
-    const ProgramRun run = RunCalc(arguments, kWorkedExample);
+    const CalcRun run = RunCalc(arguments, kWorkedExample);
     EXPECT_EQ(run.exitStatus, 2) << c.message;
     EXPECT_THAT(run.err, HasSubstr(c.message));
     EXPECT_THAT(run.out, IsEmpty()) << c.message;
@@ -154,7 +154,7 @@ TEST(CalcStudy, RefusesWhatCannotBeSolvedOrDifferencedWithStatus2) {
 }
 
 TEST(CalcStudy, HelpTellsHowToSolveAndDifference) {
-  const ProgramRun help = RunCalc({"--help"});
+  const CalcRun help = RunCalc({"--help"});
   for (const char* part :
        {"--solve SYMBOL", "--limit QUANTITY=VALUE", "--sensitivity", "SOLVE AND SENSITIVITY",
         "1 --solve found no value", "kalidrox-calc --solve I --limit max=378 chamber.dat"}) {

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "calc/program_run.h"
+#include "support/worked_example.h"
 
 namespace kalidrox {
 namespace {
 
-using testing::ProgramRun;
-using testing::RunCalc;
+using support::CalcRun;
+using support::RunCalc;
 
 const std::string kGoldenDirectory = KALIDROX_GOLDEN_DIR;
 
@@ -73,12 +74,18 @@ TEST(GoldenOutput, EveryCaseGivesTheCapturedBytesOnAnyNumberOfThreads) {
       SCOPED_TRACE(golden.name + (job.empty() ? "" : " -j " + job[1]));
       std::vector<std::string> arguments = job;
       arguments.insert(arguments.end(), golden.arguments.begin(), golden.arguments.end());
-      const ProgramRun run = RunCalc(arguments, input);
+      const CalcRun run = RunCalc(arguments, input);
       EXPECT_EQ(std::to_string(run.exitStatus) + "\n", ReadFile(expected + ".status"));
       EXPECT_EQ(FirstDifference(run.out, ReadFile(expected + ".out")), "");
       EXPECT_EQ(FirstDifference(run.err, ReadFile(expected + ".err")), "");
     }
   }
+}
+
+// The cases read the worked example from its own file: it stays the one
+// the other tests make from their table.
+TEST(GoldenInput, TheWorkedExampleFileIsTheTestsOne) {
+  EXPECT_EQ(ReadFile(kGoldenDirectory + "/worked_example.dat"), support::WorkedExampleFile());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ FileReading Read(const std::string& content) {
 }
 
 TEST(DataFile, ReadsTheWorkedExampleIntoTheFieldsWithTheirLines) {
-  const FileReading reading = Read(testing::kWorkedExample);
+  const FileReading reading = Read(support::kWorkedExample);
   EXPECT_THAT(reading.problems, IsEmpty());
   const DataSet& data = reading.input.data;
   EXPECT_EQ(data.Field(field::dA).text, "0.05");
@@ -86,7 +86,7 @@ TEST(DataFile, NamesTheLineSymbolAndTextOfEachStructuralProblem) {
       "contact = NIE\n"
       "contact = TAK\n");
   EXPECT_THAT(
-      testing::Messages(reading.problems),
+      support::Messages(reading.problems),
       ElementsAre(
           "data.txt, line 2: expected `symbol = text`, found \"h1 0.04\"",
           "data.txt, line 3: unknown symbol \"da\" (symbols are case-sensitive: did you mean dA?)",

@@ -13,8 +13,8 @@ DataSet Entries(const std::string& content) { return ReadFormEntries(content, "d
 TEST(DataFileUpdate, AFileThatHoldsTheDataSetStaysAsItIs) {
   const std::string file = "# chamber 7\n\n  dA=0.05   # measured\r\nαA = 0.0039\ncontact = tak\n";
   EXPECT_EQ(UpdatedDataFile(file, Entries(file)), file);
-  EXPECT_EQ(UpdatedDataFile(testing::kWorkedExample, Entries(testing::kWorkedExample)),
-            testing::kWorkedExample);
+  EXPECT_EQ(UpdatedDataFile(support::kWorkedExample, Entries(support::kWorkedExample)),
+            support::kWorkedExample);
 }
 
 // Each file holds its contact switch, so that only the entry changes.
@@ -69,7 +69,7 @@ TEST(DataFileUpdate, MissingEntriesAreAddedAtTheEnd) {
 
 // What the update writes reads back as the data set it was given.
 TEST(DataFileUpdate, TheUpdatedFileReadsBackAsTheDataSet) {
-  DataSet data = Entries(testing::kWorkedExample);
+  DataSet data = Entries(support::kWorkedExample);
   data.Field(field::kC).text = "1.2";
   data.Field(field::F).text = "";
   data.contact = ContactMode::NIE;

@@ -13,9 +13,9 @@ using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 TEST(FormEntries, TakesTheWorkedExampleWithItsContactSwitch) {
-  const FormEntries read = ReadFormEntries(testing::kWorkedExample + "contact = nie\n", "d.dat");
+  const FormEntries read = ReadFormEntries(support::kWorkedExample + "contact = nie\n", "d.dat");
   ASSERT_THAT(read.problems, SizeIs(1)) << "contact is given twice";
-  const FormEntries example = ReadFormEntries(testing::kWorkedExample, "d.dat");
+  const FormEntries example = ReadFormEntries(support::kWorkedExample, "d.dat");
   EXPECT_THAT(example.problems, IsEmpty());
   EXPECT_EQ(example.data.Field(field::aA).text, "0.0039");
   EXPECT_EQ(example.data.Field(field::kC).text, "1.0");
@@ -57,7 +57,7 @@ TEST(FormEntries, RefusesWhatTheFormCannotHold) {
       {"no equals sign", "dA 0.05\n", "d.dat, line 1: expected `symbol = text`, found \"dA 0.05\""},
   };
   for (const auto& refused : cases) {
-    EXPECT_THAT(testing::Messages(ReadFormEntries(refused.content, "d.dat").problems),
+    EXPECT_THAT(support::Messages(ReadFormEntries(refused.content, "d.dat").problems),
                 ElementsAre(refused.message))
         << refused.why;
   }

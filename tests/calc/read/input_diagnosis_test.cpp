@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 CalcInput WorkedExampleWith(const std::vector<std::pair<std::string, std::string>>& changes) {
-  CalcInput input = testing::WorkedExampleInput();
+  CalcInput input = support::WorkedExampleInput();
   ProblemList problems;
   for (const auto& [symbol, text] : changes) {
     ApplyEntry(input, symbol, text, EntryOrigin{{}, 0, "--set " + symbol}, true, problems);
@@ -61,7 +61,7 @@ TEST(InputDiagnosis, NamesOriginSymbolTextAndAcceptedRange) {
   const CalcInput input = WorkedExampleWith(
       {{"dA", "0,05"}, {"I", "5000"}, {"kC", ""}, {"h2", "0.01"}, {"F", ""}, {"eE", "x"}});
   EXPECT_THAT(
-      testing::Messages(FindInputProblems(input)),
+      support::Messages(FindInputProblems(input)),
       ElementsAre(
           "--set dA: dA = \"0,05\" is not a number (diameter of element A, accepted 0.001 to 0.1 "
           "m); the decimal separator is a point",
@@ -79,7 +79,7 @@ TEST(InputDiagnosis, ReportsAnEntryNeverGivenWithoutAnOrigin) {
   input.data.Field(field::rB).text.clear();
   input.origins[field::rB - 1] = EntryOrigin{};
   EXPECT_THAT(
-      testing::Messages(FindInputProblems(input)),
+      support::Messages(FindInputProblems(input)),
       ElementsAre("rB is missing (resistivity of B at 293.15 K, accepted 1e-8 to 5e-7 Ωm)"));
 }
 

@@ -21,7 +21,7 @@ struct WorkedRun {
 
 WorkedRun WorkedExample(ContactMode contact) {
   WorkedRun worked;
-  worked.input = testing::WorkedExampleInput(contact);
+  worked.input = support::WorkedExampleInput(contact);
   worked.run = Calculate(worked.input, true);
   return worked;
 }

@@ -15,7 +15,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 TEST(Calculation, ComputesTheWorkedExampleWithoutAContact) {
-  const Calculation run = Calculate(testing::WorkedExampleInput(ContactMode::NIE), true);
+  const Calculation run = Calculate(support::WorkedExampleInput(ContactMode::NIE), true);
   ASSERT_EQ(run.status, CalcStatus::Computed);
   EXPECT_THAT(run.problems, IsEmpty());
   EXPECT_EQ(run.passes, 5);
@@ -42,7 +42,7 @@ TEST(Calculation, ComputesTheWorkedExampleWithoutAContact) {
 }
 
 TEST(Calculation, ComputesTheWorkedExampleWithAContact) {
-  const Calculation run = Calculate(testing::WorkedExampleInput(ContactMode::TAK), true);
+  const Calculation run = Calculate(support::WorkedExampleInput(ContactMode::TAK), true);
   ASSERT_EQ(run.status, CalcStatus::Computed);
   EXPECT_EQ(run.passes, 5);
   const ScreenFigures figures = FiguresOf(run.data, run.results, run.passStartTemperatures);
@@ -57,7 +57,7 @@ TEST(Calculation, ComputesTheWorkedExampleWithAContact) {
 }
 
 TEST(Calculation, ComputesNothingWhenTheCheckRefuses) {
-  CalcInput input = testing::WorkedExampleInput(ContactMode::TAK);
+  CalcInput input = support::WorkedExampleInput(ContactMode::TAK);
   input.data.Field(field::F).text.clear();
   const Calculation run = Calculate(input, true);
   EXPECT_EQ(run.status, CalcStatus::InputError);
@@ -73,7 +73,7 @@ TEST(Calculation, ComputesNothingWhenTheCheckRefuses) {
 }
 
 TEST(Calculation, ReportsThePassCapAsAFailureWithoutResults) {
-  Calculation run = PrepareCalculation(testing::WorkedExampleInput(ContactMode::NIE));
+  Calculation run = PrepareCalculation(support::WorkedExampleInput(ContactMode::NIE));
   ASSERT_TRUE(run.configuration);
   SolveCalculation(run, true, 3);
   EXPECT_EQ(run.status, CalcStatus::PassCap);
@@ -87,7 +87,7 @@ TEST(Calculation, ReportsThePassCapAsAFailureWithoutResults) {
 // Accepted data do not overflow this solver; values far outside the ranges,
 // set behind the check's back, show how an overflow is reported.
 TEST(Calculation, ReportsAnOverflowAsAFailure) {
-  Calculation run = PrepareCalculation(testing::WorkedExampleInput(ContactMode::NIE));
+  Calculation run = PrepareCalculation(support::WorkedExampleInput(ContactMode::NIE));
   run.data.Field(field::I).value = 1e200;
   SolveCalculation(run, true);
   EXPECT_EQ(run.status, CalcStatus::NonFinite);

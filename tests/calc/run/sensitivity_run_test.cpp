@@ -14,7 +14,7 @@ namespace kalidrox {
 namespace {
 
 using ::testing::IsEmpty;
-using testing::WorkedExampleInput;
+using support::WorkedExampleInput;
 
 std::string SymbolOf(int field) {
   return std::string(Parameter(field).symbol);
@@ -124,7 +124,7 @@ TEST(SensitivityRun, InputsAtABoundAreDifferencedFromInside) {
 TEST(SensitivityRun, AFailedRunLeavesItsInputWithoutAFigure) {
   // 530 A computes; 1.005 times that overflows.
   const SensitivityRun run = RunSensitivity(WorkedExampleInput([] {
-    testing::Sets sets = testing::kThinPath;
+    support::Sets sets = support::kThinPath;
     sets.emplace_back("I", "530");
     return sets;
   }()));
@@ -136,7 +136,7 @@ TEST(SensitivityRun, AFailedRunLeavesItsInputWithoutAFigure) {
   EXPECT_EQ(run.status, CalcStatus::NonFinite);
 
   const SensitivityRun failedBase = RunSensitivity(WorkedExampleInput([] {
-    testing::Sets sets = testing::kThinPath;
+    support::Sets sets = support::kThinPath;
     sets.emplace_back("I", "600");
     return sets;
   }()));

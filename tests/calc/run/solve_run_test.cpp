@@ -14,8 +14,8 @@ using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::IsEmpty;
 using ::testing::Lt;
-using testing::Sets;
-using testing::WorkedExampleInput;
+using support::Sets;
+using support::WorkedExampleInput;
 
 SolveRequest Request(const std::string& symbol, LimitQuantity quantity, double limit) {
   return {FieldForSymbol(symbol), quantity, limit, std::to_string(limit)};
@@ -60,7 +60,7 @@ TEST(Solve, TheCrossingLiesBetweenTheSweepRowsAroundTheLimitAndASingleRunReprodu
     EXPECT_LE(run.search.computations, 30);
 
     const SweepPlan plan = *ReadSweepPlan(c.sweep, c.logarithmic).plan;
-    const std::vector<SweepRow> rows = testing::SweepRows(input, plan, 2);
+    const std::vector<SweepRow> rows = support::SweepRows(input, plan, 2);
     std::vector<std::pair<double, double>> brackets;
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
       const double below = QuantityOf(rows[i], c.quantity) - c.limit;
@@ -109,7 +109,7 @@ TEST(Solve, FindsEveryCrossingWhereTheQuantityTurns) {
 }
 
 TEST(Solve, ARangeCutByAnOverflowIsReportedWithWhatWasFoundBelowIt) {
-  const CalcInput input = WorkedExampleInput(testing::kThinPath);
+  const CalcInput input = WorkedExampleInput(support::kThinPath);
   const SolveRun run = RunSolve(input, Request("I", LimitQuantity::Max, 378));
   ASSERT_EQ(run.crossings.size(), 1u);
   EXPECT_NEAR(run.crossings[0].value, 6.714, 0.001);

@@ -17,12 +17,12 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Json = nlohmann::ordered_json;
 
-using testing::SweepRows;
-using testing::WorkedExampleInput;
+using support::SweepRows;
+using support::WorkedExampleInput;
 
 // A thin, long, poorly conducting path without a contact: at large currents
 // the temperature runs away until the computation overflows.
-const testing::Sets kRunawayPath = {
+const support::Sets kRunawayPath = {
     {"contact", "NIE"}, {"dA", "0.002"}, {"dB", "0.002"}, {"dC", "0.002"}, {"h1", "0.3"},
     {"h2", "0.4"},      {"h3", "0.5"},   {"rA", "5e-7"},  {"rB", "5e-7"},  {"rC", "5e-7"},
     {"pA", "50"},       {"pB", "50"},    {"pC", "50"},    {"eA", "0.8"},   {"eB", "0.8"},

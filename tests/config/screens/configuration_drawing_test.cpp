@@ -14,8 +14,8 @@
 namespace kalidrox {
 namespace {
 
-using config_test::DataWith;
-using config_test::Geometry;
+using support::DataWith;
+using support::Geometry;
 using support::AttributePicture;
 using support::Picture;
 using support::TextPicture;
@@ -350,7 +350,7 @@ const PictureCase kPictureCases[] = {
 ╙──────────┤   │   ├──────────╜
 )",
      "╫┤   A────────│∙│            ├╫"},
-    {13, {0.03, 0.01, 0.02, 0.01, 0.02, 0.03}, config_test::kPicture13WithContact,
+    {13, {0.03, 0.01, 0.02, 0.01, 0.02, 0.03}, support::kPicture13WithContact,
      "╫┤   A────│    ∙    │        ├╫"},
     {14, {0.02, 0.04, 0.03, 0.02, 0.02, 0.05}, R"(
 ╓──────────┤   │   ├──────────╖

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace kalidrox::config_test {
+namespace kalidrox::support {
 
 // Picture 13 with the contact, its 13 lines as they are drawn: a wide A, a
 // narrow B and C between them.
@@ -20,4 +20,4 @@ inline constexpr const char* kPicture13WithContact = R"(
 ╙────────────┤ │ ├────────────╜
 )";
 
-}  // namespace kalidrox::config_test
+}  // namespace kalidrox::support

@@ -13,9 +13,10 @@
 #include "platform/scripted_host.h"
 #include "platform/screen_text.h"
 #include "support/data_values.h"
+#include "support/worked_example.h"
 #include "support/screen_picture.h"
 
-namespace kalidrox::input_screens_test {
+namespace kalidrox::support {
 
 // The cells from (column,row) on, as UTF-8.
 inline std::string Cells(const ScreenBuffer& screen, int column, int row, int count) {
@@ -76,4 +77,4 @@ class EditorTest : public testing::Test {
   DataSet data = MakeDataSet();
 };
 
-}  // namespace kalidrox::input_screens_test
+}  // namespace kalidrox::support

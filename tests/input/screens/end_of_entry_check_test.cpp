@@ -6,12 +6,8 @@
 #include "input/screens/editor_fixture.h"
 #include "support/screen_picture.h"
 
-namespace kalidrox::input_screens_test {
+namespace kalidrox::support {
 namespace {
-
-using support::AttributePicture;
-using support::Picture;
-using support::TextPicture;
 
 class EndOfEntryCheckTest : public EditorTest {
  protected:
@@ -171,4 +167,4 @@ TEST_F(EndOfEntryCheckTest, TheEmissivityOfferTakenShowsTheTableThenTheCursorOnT
 }
 
 }  // namespace
-}  // namespace kalidrox::input_screens_test
+}  // namespace kalidrox::support

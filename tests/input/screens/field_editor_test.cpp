@@ -7,7 +7,7 @@
 #include "console/end_program.h"
 #include "support/screen_picture.h"
 
-namespace kalidrox::input_screens_test {
+namespace kalidrox::support {
 namespace {
 
 using FieldEditorTest = EditorTest;
@@ -283,4 +283,4 @@ TEST_F(FieldEditorTest, KWithEveryNeededEntryReturns) {
 }
 
 }  // namespace
-}  // namespace kalidrox::input_screens_test
+}  // namespace kalidrox::support

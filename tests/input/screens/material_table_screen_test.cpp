@@ -8,12 +8,8 @@
 #include "input/screens/editor_fixture.h"
 #include "support/screen_picture.h"
 
-namespace kalidrox::input_screens_test {
+namespace kalidrox::support {
 namespace {
-
-using support::AttributePicture;
-using support::Picture;
-using support::TextPicture;
 
 const std::string kHeading = "heading 1\r\nheading 2\r\nheading 3\r\nheading 4\r\nheading 5\r\n";
 
@@ -228,4 +224,4 @@ TEST_F(MaterialTableTest, ALineWithoutAnEndStopsTheDisplayAsAReadError) {
 }
 
 }  // namespace
-}  // namespace kalidrox::input_screens_test
+}  // namespace kalidrox::support

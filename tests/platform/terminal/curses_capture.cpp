@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 
 CursesCapture::CursesCapture(const char* terminalType, int rows, int columns,
                              const char* locale)
@@ -49,4 +49,4 @@ std::string CursesCapture::TakeOutput() {
   return bytes;
 }
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -5,7 +5,7 @@
 
 struct screen;
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 
 // An ncurses screen for a given terminal type whose output goes to a file
 // the test reads back, so drawing is checked by what an emulator makes of
@@ -27,4 +27,4 @@ class CursesCapture {
   std::string savedLocale_;
 };
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

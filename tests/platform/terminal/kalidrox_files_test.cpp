@@ -22,7 +22,7 @@
 #include "support/keystrokes.h"
 #include "support/screen_rows.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 namespace {
 
 using support::DataFileGolden;
@@ -231,4 +231,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -13,24 +13,8 @@
 #include "support/screen_picture.h"
 #include "support/screen_rows.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 namespace {
-
-using support::Entry;
-using support::Join;
-using support::Strokes;
-using support::Typed;
-using support::TypedAhead;
-using support::WorkedExample;
-using support::kFormMenu;
-using support::kResultsCopy;
-using support::kResultsMenu;
-using support::kResultsTop;
-using support::kDown;
-using support::kEnter;
-using support::kEsc;
-using support::kLeft;
-using support::kUp;
 
 // The whole form as the worked example leaves it, the run date left out.
 const char* const kWorkedExampleForm = R"(
@@ -219,4 +203,4 @@ TEST_F(Journey, ACursorKeyAtAPromptIsReadLaterAsAMenuLetter) {
 }
 
 }  // namespace
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

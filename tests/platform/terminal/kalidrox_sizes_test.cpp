@@ -11,7 +11,7 @@
 #include "support/screen_picture.h"
 #include "support/screen_rows.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 namespace {
 
 using support::Join;
@@ -91,4 +91,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TooSmall, testing::Bool(),
                          });
 
 }  // namespace
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -14,7 +14,7 @@
 #include "platform/terminal/program_in_terminal.h"
 #include "support/keystrokes.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 namespace {
 
 using support::Join;
@@ -112,4 +112,4 @@ TEST_F(TableFile, AReadErrorAfterTheOpenIsSaid) {
 }
 
 }  // namespace
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -11,25 +11,8 @@
 #include "platform/terminal/shown_model.h"
 #include "support/keystrokes.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 namespace {
-
-using support::Entry;
-using support::Join;
-using support::Stroke;
-using support::Strokes;
-using support::Typed;
-using support::WorkedExample;
-using support::kBackspace;
-using support::kDown;
-using support::kEnter;
-using support::kEsc;
-using support::kF1;
-using support::kLeft;
-using support::kPolishA;
-using support::kRight;
-using support::kShiftF4;
-using support::kUp;
 
 struct Scenario {
   const char* name;
@@ -116,4 +99,4 @@ TEST_F(KalidroxJourney, AResizeWhileTypingLosesNoKeyAndNoEntry) {
 }
 
 }  // namespace
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -2,7 +2,7 @@
 
 #include "platform/pc_text.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 
 void PutText(ScreenBuffer& screen, int row, std::string_view utf8, std::uint8_t attribute) {
   const std::string bytes = EncodeMazovia(utf8).value();
@@ -31,4 +31,4 @@ std::string ProbeKeyLine(Key key, int count) {
          std::to_string(key.scan);
 }
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

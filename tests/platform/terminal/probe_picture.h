@@ -6,7 +6,7 @@
 #include "platform/key.h"
 #include "platform/screen_buffer.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 
 // The picture the terminal probe draws, and where it keeps the cursor.
 ScreenBuffer ProbePicture();
@@ -20,4 +20,4 @@ inline constexpr int kProbeKeyRow = 3;
 // Writes UTF-8 text of the code page into a row from column 1.
 void PutText(ScreenBuffer& screen, int row, std::string_view utf8, std::uint8_t attribute);
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -11,11 +11,11 @@
 #include "platform/scripted_host.h"
 #include "platform/utf8.h"
 #include "platform/terminal/shown_model.h"
-#include "format/run_date_stamp.h"
 #include "shell/data_file.h"
+#include "shell/start_up.h"
 #include "shell/main_cycle.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 namespace {
 
 std::string FileContent(const std::string& path) {
@@ -189,4 +189,4 @@ std::string ProgramInTerminal::Rectangle(int left, int top, int right, int botto
 
 std::string ProgramInTerminal::Printed() const { return directory_.Read("KALIDROX.PRN"); }
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

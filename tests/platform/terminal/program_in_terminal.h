@@ -14,7 +14,7 @@
 #include "support/keystrokes.h"
 #include "support/temporary_directory.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 
 // What the headless model shows while it waits for the key after the given
 // ones, or how it ended.
@@ -109,4 +109,4 @@ class ProgramInTerminal : public testing::Test {
   bool ended_ = false;
 };
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -13,7 +13,7 @@
 
 #include "support/child_process.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 
 PtySession::PtySession(const Options& options) : shown_(options.rows, options.columns) {
   // The program's environment: ours, with the terminal's type and a UTF-8
@@ -140,4 +140,4 @@ bool PtySession::Canonical() const {
   return (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO) && (modes.c_lflag & ISIG);
 }
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -11,7 +11,7 @@
 
 #include "platform/terminal/virtual_terminal.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 
 // A program running in a pseudo-terminal whose output an emulator shows:
 // the program sees a real terminal of the given type and size.
@@ -76,4 +76,4 @@ class PtySession {
   VirtualTerminal shown_;
 };
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

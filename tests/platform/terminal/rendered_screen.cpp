@@ -4,7 +4,7 @@
 
 #include "platform/terminal/shown_model.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 
 RenderedScreen::RenderedScreen(const char* terminalType, int rows, int columns, const char* locale)
     : capture_(terminalType, rows, columns, locale),
@@ -70,4 +70,4 @@ void ExpectLooksLike(const ShownCell& cell, std::uint8_t attribute, ColourDepth 
   EXPECT_FALSE(cell.reverse);
 }
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -13,7 +13,7 @@
 #include "platform/terminal/screen_renderer.h"
 #include "platform/terminal/virtual_terminal.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 
 // The real renderer drawing into an emulator through the bytes it writes.
 class RenderedScreen {
@@ -58,4 +58,4 @@ void ExpectSamePicture(const ShownPicture& a, const ShownPicture& b);
 // eight colours bright is bold.
 void ExpectLooksLike(const ShownCell& cell, std::uint8_t attribute, ColourDepth depth);
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

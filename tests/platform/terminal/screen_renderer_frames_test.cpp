@@ -22,7 +22,7 @@
 #include "platform/terminal/rendered_screen.h"
 #include "platform/terminal/screen_renderer.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 namespace {
 
 TEST(ScreenRendererFrames, AttributesInForceCarryOverToTheNextFrame) {
@@ -387,4 +387,4 @@ TEST(ScreenRendererFrames, FrameReachesASlowNonBlockingTerminalWhole) {
 }
 
 }  // namespace
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

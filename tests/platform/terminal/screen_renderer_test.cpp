@@ -13,15 +13,15 @@
 namespace kalidrox {
 namespace {
 
-using testing_terminal::ExpectLooksLike;
-using testing_terminal::ExpectSamePicture;
-using testing_terminal::PictureOf;
-using testing_terminal::RandomScreen;
-using testing_terminal::ShownPicture;
-using testing_terminal::ShownCell;
-using testing_terminal::ShownCursorShape;
+using support::ExpectLooksLike;
+using support::ExpectSamePicture;
+using support::PictureOf;
+using support::RandomScreen;
+using support::ShownPicture;
+using support::ShownCell;
+using support::ShownCursorShape;
 
-using Rendered = testing_terminal::RenderedScreen;
+using Rendered = support::RenderedScreen;
 
 // Attribute a at cell (a % 64 + 1, a / 64 + 1), with a letter that varies.
 ScreenBuffer AllAttributes() {

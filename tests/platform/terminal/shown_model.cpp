@@ -4,7 +4,7 @@
 
 #include "platform/mazovia.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 namespace {
 
 std::string CodePoint(char32_t glyph) {
@@ -65,4 +65,4 @@ std::string CursorDifference(const VirtualTerminal& shown, int column, int row, 
   return "";
 }
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -6,7 +6,7 @@
 #include "platform/screen_buffer.h"
 #include "platform/terminal/virtual_terminal.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 
 // The ANSI colour number of each PC colour: the PC counts blue as 1 and red
 // as 4, ANSI the other way round.
@@ -23,4 +23,4 @@ std::string PictureDifference(const VirtualTerminal& shown, const ScreenBuffer& 
 // The cursor is where and as the model has it ("" when it is).
 std::string CursorDifference(const VirtualTerminal& shown, int column, int row, CursorShape shape);
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -21,7 +21,7 @@
 #include "platform/terminal/shown_model.h"
 #include "support/temporary_directory.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 namespace {
 
 std::string KeyName(Key key) { return ProbeKeyLine(key, 0); }
@@ -404,4 +404,4 @@ TEST_F(TerminalHostTest, BusyProgramKeepsShowingItsPictureAndSeesAKey) {
 }
 
 }  // namespace
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -13,7 +13,7 @@
 #include "platform/terminal/terminal_host.h"
 
 using namespace kalidrox;
-using namespace kalidrox::testing_terminal;
+using namespace kalidrox::support;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/utf8.h"
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 
 struct VirtualTerminal::State {
   VTerm* vterm = nullptr;
@@ -131,4 +131,4 @@ ShownCursorShape VirtualTerminal::CursorShape() const { return state_->cursorSha
 bool VirtualTerminal::AltScreen() const { return state_->altScreen; }
 int VirtualTerminal::Bells() const { return state_->bells; }
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace kalidrox::testing_terminal {
+namespace kalidrox::support {
 
 // A colour as the emulator holds it: one of the 256 indexed colours, or
 // the terminal's default.
@@ -60,4 +60,4 @@ class VirtualTerminal {
   std::unique_ptr<State> state_;
 };
 
-}  // namespace kalidrox::testing_terminal
+}  // namespace kalidrox::support

@@ -60,7 +60,7 @@ class WorkedExampleTest : public testing::Test {
 
   // L at the work menu, which then waits for the next key.
   void Compute(ContactMode contact) {
-    state.data = thermal_test::MakeData(thermal_test::WorkedExample(), contact);
+    state.data = support::MakeData(support::WorkedExample(), contact);
     host.PushKey(KeyOfAscii('L'));
     EXPECT_THROW(WorkMenu(state), ScriptExhausted);
   }

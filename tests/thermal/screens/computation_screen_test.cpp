@@ -17,9 +17,9 @@ namespace kalidrox {
 namespace {
 
 using testing::ElementsAre;
-using thermal_test::MakeData;
-using thermal_test::PathValues;
-using thermal_test::WorkedExample;
+using support::MakeData;
+using support::PathValues;
+using support::WorkedExample;
 using support::AttributePicture;
 using support::CellText;
 using support::Picture;

@@ -1,6 +1,14 @@
-#include "input/screens/return_prompt.h"
+#include "input/screens/return_prompts.h"
 
 namespace kalidrox {
+
+void AwaitReturnFromHelp(Console& console) {
+  console.MoveTo(1, 25);
+  console.Set(AttrBlink);
+  console.Write("Powrót - dowolny klawisz..."_pc);
+  console.ReadKeyChar();
+  console.Set(AttrNormal);
+}
 
 void AwaitReturnFromTable(Console& console) {
   console.MoveTo(2, 25);
