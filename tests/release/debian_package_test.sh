@@ -1,8 +1,9 @@
 #!/bin/sh
 # `make deb` on a clean clone CLONE: lintian finds no error in the package;
 # installed into a fresh root, its kalidrox-calc computes the worked example
-# as the golden output has it, its kalidrox tells VERSION and its manual
-# pages open; removed, it leaves nothing behind.
+# as the golden output has it, its kalidrox tells VERSION, its changelog
+# begins with VERSION and its manual pages open; removed, it leaves nothing
+# behind.
 # Usage: debian_package_test.sh CLONE WORK VERSION
 set -eu
 clone=$1 work=$2 version=$3
@@ -45,6 +46,11 @@ status=0
 [ "$status" = "$(cat "$golden/expected/single-report-contact.status")" ] || fail "kalidrox-calc status $status"
 cmp "$work/report.out" "$golden/expected/single-report-contact.out" || fail "kalidrox-calc report"
 [ "$("$root/usr/bin/kalidrox" --version)" = "kalidrox $version" ] || fail "kalidrox --version"
+
+# The changelog Debian's tools read, its newest entry this version.
+zcat "$root/usr/share/doc/kalidrox/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+  fail "changelog.gz: no entry for $version first (CHANGELOG.md needs its section)"
 
 pages=$(find "$root/usr/share/man/man1" -name '*.1.gz')
 [ -n "$pages" ] || fail "no manual pages"
