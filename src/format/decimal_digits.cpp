@@ -54,9 +54,8 @@ DecimalDigits DecimalDigits::Shortest(double magnitude) {
   // the power of ten of its last digit; with the whole table of powers of
   // ten (10 kB), twice as quick as the table worked out on the way.
   namespace policy = jkj::dragonbox::policy;
-  const auto decimal = jkj::dragonbox::to_decimal(magnitude, policy::sign::ignore,
-                                                  policy::trailing_zero::remove,
-                                                  policy::cache::full);
+  const auto decimal = jkj::dragonbox::to_decimal(
+      magnitude, policy::sign::ignore, policy::trailing_zero::remove, policy::cache::full);
   const std::uint64_t significand = decimal.significand;
   const int lastExponent = decimal.exponent;
   // Written as all 17 digits, zeros in front, of which the significant ones
