@@ -5,20 +5,9 @@
 # begins with VERSION and its manual pages open; removed, it leaves nothing
 # behind.
 # Usage: debian_package_test.sh CLONE WORK VERSION
-set -eu
-clone=$1 work=$2 version=$3
+. "$(dirname "$0")/release_steps.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-rm -rf "$work"
-mkdir -p "$work"
-make -C "$clone" deb JOBS="${JOBS:-4}" >"$work/make.log" 2>&1 || {
-  cat "$work/make.log" >&2
-  fail "make deb"
-}
+make_in_clone deb
 package=$(echo "$clone"/build-release/kalidrox_"$version"_*.deb)
 [ -f "$package" ] || fail "no package kalidrox_${version}_*.deb"
 echo "package: $(du -k "$package" | cut -f1) kB, installed size $(dpkg-deb -f "$package" Installed-Size) kB"

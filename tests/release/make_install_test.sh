@@ -4,16 +4,9 @@
 # (those linked whole without a dynamic loader), the installed kalidrox
 # telling VERSION.
 # Usage: make_install_test.sh CLONE WORK VERSION
-set -eu
-clone=$1 work=$2 version=$3
+. "$(dirname "$0")/release_steps.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-rm -rf "$work"
-mkdir -p "$work/fake-bin"
+mkdir "$work/fake-bin"
 # Stand-ins that note and refuse every use of a package manager.
 for manager in apt-get apt aptitude dpkg; do
   printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$manager" "$work/package-managers.log" \
@@ -25,11 +18,10 @@ done
 # would show.
 prefix=/kalidrox-install-test-$$
 destdir=$work/root
-PATH="$work/fake-bin:$PATH" make -C "$clone" install DESTDIR="$destdir" PREFIX="$prefix" \
-  JOBS="${JOBS:-4}" >"$work/make.log" 2>&1 || {
-  cat "$work/make.log" >&2
-  fail "make install"
-}
+(
+  PATH="$work/fake-bin:$PATH"
+  make_in_clone install DESTDIR="$destdir" PREFIX="$prefix"
+)
 
 [ ! -e "$work/package-managers.log" ] || fail "a package manager ran: $(cat "$work/package-managers.log")"
 [ ! -e "$prefix" ] || fail "$prefix made outside DESTDIR"
