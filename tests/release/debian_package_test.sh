@@ -23,8 +23,12 @@ if grep -q '^E:' "$work/lintian.txt"; then fail "lintian reports errors"; fi
 root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+# dpkg on that root, its log there too.
+dpkg_in_root() {
+  dpkg --root="$root" --log="$root/dpkg-actions.log" --force-not-root "$@"
+}
 # The terminfo database it depends on is the machine's, outside this root.
-dpkg --root="$root" --force-depends --force-not-root -i "$package" >"$work/dpkg.log" 2>&1 || {
+dpkg_in_root --force-depends -i "$package" >"$work/dpkg.log" 2>&1 || {
   cat "$work/dpkg.log" >&2
   fail "dpkg -i"
 }
@@ -44,11 +48,12 @@ zcat "$root/usr/share/doc/kalidrox/changelog.gz" >"$work/changelog"
 pages=$(find "$root/usr/share/man/man1" -name '*.1.gz')
 [ -n "$pages" ] || fail "no manual pages"
 for page in $pages; do
-  MANWIDTH=80 man -l "$page" >"$work/page.txt" 2>"$work/page.err" || fail "man -l ${page##*/}"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" >"$work/page.txt" 2>"$work/page.err" || fail "man -l ${page##*/}"
   [ ! -s "$work/page.err" ] || fail "man -l ${page##*/}: $(cat "$work/page.err")"
   grep -q "kalidrox $version" "$work/page.txt" || fail "${page##*/} does not name kalidrox $version"
 done
 
-dpkg --root="$root" --force-not-root -r kalidrox >>"$work/dpkg.log" 2>&1 || fail "dpkg -r"
-left=$(cd "$root" && find . -path ./var/lib/dpkg -prune -o -print | grep -vx '\.\|\./var\|\./var/lib' || true)
+dpkg_in_root -r kalidrox >>"$work/dpkg.log" 2>&1 || fail "dpkg -r"
+left=$(cd "$root" && find . -path ./var/lib/dpkg -prune -o -print |
+  grep -vx '\.\|\./var\|\./var/lib\|\./dpkg-actions\.log' || true)
 [ -z "$left" ] || fail "left behind after removal: $left"
