@@ -7,7 +7,7 @@ BUILD_DIR ?= build
 RELEASE_DIR ?= build-release
 JOBS ?= $(shell nproc)
 
-.PHONY: run test install deb release packages configure bench clean
+.PHONY: run test install deb release-build packages configure bench clean
 
 packages:
 	@sh scripts/ensure-packages.sh
@@ -26,18 +26,18 @@ test: configure
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # Installs no Debian package: names the apt-get line for what is missing.
-release:
+release-build:
 	@sh scripts/ensure-packages.sh --build --check
 	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DKALIDROX_WERROR=OFF \
 	  -DKALIDROX_TESTS=OFF >/dev/null
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 # PREFIX (default /usr/local) and DESTDIR as usual.
-install: release
+install: release-build
 	cmake --install $(RELEASE_DIR) --strip $(if $(PREFIX),--prefix $(PREFIX))
 
 # $(RELEASE_DIR)/kalidrox_VERSION_ARCH.deb
-deb: release
+deb: release-build
 	cd $(RELEASE_DIR) && cpack -G DEB
 
 bench: configure
