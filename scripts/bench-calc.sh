@@ -24,8 +24,8 @@ bench="$build_dir/bench"
 copies=$(mktemp -d)
 results="$copies/results"
 trap 'rm -rf "$copies"' EXIT
-for program in "$build_dir/src/calc/kalidrox-calc" "$build_dir/src/app/kalidrox" \
-  "$bench/calc/calc_sweep_benchmark"; do
+for program in "$build_dir/src/calc/cli/kalidrox-calc" "$build_dir/src/app/kalidrox" \
+  "$bench/calc/run/calc_sweep_benchmark"; do
   cat "$program" >"$copies/${program##*/}"
   chmod +x "$copies/${program##*/}"
 done
@@ -64,7 +64,7 @@ median() {
 round=1
 echo "solver 1 $(solver_rate)" >>"$results"
 while [ "$round" -le "$rounds" ]; do
-  measure "$bench/calc/calc_program_benchmark" 'BM_SweepProgram' |
+  measure "$bench/calc/cli/calc_program_benchmark" 'BM_SweepProgram' |
     awk -F, -v round="$round" '$1 ~ /^"BM_SweepProgram/ { split($1, name, "/"); print name[2], round, $7 }' >>"$results"
   round=$((round + 1))
   echo "solver $round $(solver_rate)" >>"$results"
@@ -83,7 +83,7 @@ for format in csv json report; do
   }'
 done
 
-single=$(measure "$bench/calc/calc_program_benchmark" 'BM_SingleRunBesideTrue')
+single=$(measure "$bench/calc/cli/calc_program_benchmark" 'BM_SingleRunBesideTrue')
 echo "$(echo "$single" | counter program_ms) $(echo "$single" | counter reference_ms) $(echo "$single" | counter ratio)" | awk '{
   printf "a single run of the worked example: %.0f us, /bin/true %.0f us: %.2fx  (goal: at most 1.3x)\n",
     $1 * 1e3, $2 * 1e3, $3

@@ -1,11 +1,28 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, or, when not
 # root, says exactly which apt-get line to run.
+#   --build  only what building, installing and packaging the programs needs
+#   --check  never installs: says the apt-get line and fails, even as root
 set -eu
 
-packages="g++ make cmake pkg-config libncurses-dev libgtest-dev libgmock-dev \
-libbenchmark-dev libvterm-dev libcli11-dev nlohmann-json3-dev \
-libplplot-dev plplot-driver-cairo fonts-dejavu-core libtinyxml2-dev libboost-math-dev libfmt-dev clang-format"
+# Building the programs, and their package (dpkg-shlibdeps, file).
+build_packages="g++ make cmake pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev \
+libplplot-dev plplot-driver-cairo fonts-dejavu-core libboost-math-dev libdragonbox-dev \
+dpkg-dev file"
+# The tests and the benchmarks besides: the package's checker and the
+# reader of its manual pages among them.
+test_packages="libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev libtinyxml2-dev \
+lintian man-db clang-format"
+
+packages="$build_packages $test_packages"
+install=yes
+for option in "$@"; do
+  case $option in
+    --build) packages=$build_packages ;;
+    --check) install=no ;;
+    *) echo "ensure-packages.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=""
 for package in $packages; do
@@ -16,7 +33,7 @@ done
 
 [ -z "$missing" ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then
+if [ "$install" = yes ] && [ "$(id -u)" -eq 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
   # shellcheck disable=SC2086

@@ -1,6 +1,6 @@
 #include "format/decimal_digits.h"
 
-#include <fmt/format.h>
+#include <dragonbox/dragonbox.h>
 
 #include <array>
 #include <bit>
@@ -50,16 +50,14 @@ int DigitCount(std::uint64_t value) {
 }  // namespace
 
 DecimalDigits DecimalDigits::Shortest(double magnitude) {
-  // The library's own shortest conversion, without its layout: the digits
-  // as one whole number and the power of ten of its last digit.
-  const auto decimal = fmt::detail::dragonbox::to_decimal(magnitude);
-  std::uint64_t significand = decimal.significand;
-  int lastExponent = decimal.exponent;
-  // Zeros at the end, should the conversion leave any, go to the exponent.
-  while (significand % 10 == 0) {
-    significand /= 10;
-    ++lastExponent;
-  }
+  // The shortest digits as one whole number without zeros at its end, and
+  // the power of ten of its last digit; with the whole table of powers of
+  // ten (10 kB), twice as quick as the table worked out on the way.
+  namespace policy = jkj::dragonbox::policy;
+  const auto decimal = jkj::dragonbox::to_decimal(
+      magnitude, policy::sign::ignore, policy::trailing_zero::remove, policy::cache::full);
+  const std::uint64_t significand = decimal.significand;
+  const int lastExponent = decimal.exponent;
   // Written as all 17 digits, zeros in front, of which the significant ones
   // count: the same steps for every length, which varies from one number to
   // the next and would cost a mispredicted branch or two.
