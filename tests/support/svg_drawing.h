@@ -16,12 +16,24 @@ struct SvgText {
   SvgPoint at;       // where it is anchored
 };
 
-// The lines and the texts of an SVG chart, in the order of the document,
-// each in the coordinates of the group that holds the whole drawing.
+// A point mark: a use of one of the shapes the document defines.
+struct SvgMarker {
+  std::string shape;   // the id it refers to, without '#'
+  std::string colour;  // its colour attribute
+  SvgPoint at;
+};
+
+// The lines, the marks and the texts of an SVG chart as gnuplot writes it,
+// in the order of the document, in the document's coordinates. Each path
+// outside the definitions gives one polyline for each of its moves.
 struct SvgDrawing {
   std::vector<std::vector<SvgPoint>> polylines;
   std::vector<std::string> polylineColours;  // the stroke of each polyline
+  std::vector<SvgMarker> markers;
   std::vector<SvgText> texts;
+
+  // The marks in `colour`.
+  std::vector<SvgMarker> MarkersIn(const std::string& colour) const;
 
   // Whether some text reads exactly `text`.
   bool HasText(const std::string& text) const;

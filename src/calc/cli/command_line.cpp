@@ -86,8 +86,31 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   std::string chart;
   CLI::Option* chartOption = app.add_option("--chart", chart,
                                             "Also draws the profile, or the sweep,\n"
-                                            "into FILE: .svg, .pdf or .png")
+                                            "with gnuplot into FILE: .svg, .pdf,\n"
+                                            ".png, .tex (LaTeX) or .gp (the script)")
                                  ->option_text("FILE");
+  std::string chartSize;
+  CLI::Option* chartSizeOption =
+      app.add_option("--chart-size", chartSize,
+                     "The chart's size in pixels (default\n"
+                     "1000x700; PDF and .tex at 100 to the inch)")
+          ->option_text("WxH")
+          ->check(
+              [](const std::string& text) {
+                return ReadChartSize(text) ? std::string()
+                                           : "WxH expected, each side " +
+                                                 std::to_string(kLeastChartSide) + " to " +
+                                                 std::to_string(kMostChartSide) + ": " + text;
+              },
+              "WxH");
+  CLI::Option* gnuplotOption =
+      app.add_option("--gnuplot", options.gnuplot,
+                     "The gnuplot program to draw with\n"
+                     "(default: $KALIDROX_GNUPLOT, else\n"
+                     "gnuplot on the PATH)")
+          ->option_text("PATH");
+  chartSizeOption->needs(chartOption);
+  gnuplotOption->needs(chartOption);
   // A solve and a sensitivity table have no profile or sweep to draw.
   chartOption->excludes(solveOption);
   chartOption->excludes(sensitivity);
@@ -111,6 +134,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     options.sweepLogarithmic = true;
   }
   if (chartOption->count() > 0) options.chart = chart;
+  if (chartSizeOption->count() > 0) options.chartSize = *ReadChartSize(chartSize);
   if (solveOption->count() > 0) options.solve = solve;
   result.options = options;
   return result;
