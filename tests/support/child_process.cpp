@@ -47,9 +47,9 @@ class Launch {
     envp_.push_back(nullptr);
   }
 
-  // In the child: its own directory, no core file if it crashes, SIGPIPE as
-  // a shell leaves it, the limit on file sizes, the hang guard (an alarm
-  // survives the exec), then the program.
+  // In the child: its own directory, no core file if it crashes, SIGPIPE and
+  // SIGXFSZ as a shell leaves them, the limit on file sizes, the hang guard
+  // (an alarm survives the exec), then the program.
   [[noreturn]] void Exec() const {
     if (!options_.workingDirectory.empty() && chdir(options_.workingDirectory.c_str()) != 0) {
       _exit(126);
@@ -60,8 +60,9 @@ class Launch {
     if (options_.fileSizeLimit >= 0) {
       const auto bytes = static_cast<rlim_t>(options_.fileSizeLimit);
       const rlimit fileSize = {bytes, bytes};
-      // Ignored, the signal lets the write that crosses the limit stop short.
-      signal(SIGXFSZ, SIG_IGN);
+      // SIGXFSZ as a shell leaves it: the program must ignore it itself for
+      // the write that crosses the limit to stop short.
+      signal(SIGXFSZ, SIG_DFL);
       if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(126);
     }
     if (options_.hangGuardSeconds > 0) alarm(options_.hangGuardSeconds);

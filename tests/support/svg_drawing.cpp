@@ -85,7 +85,8 @@ std::string ColourOf(const tinyxml2::XMLElement& element, const char* name) {
 }
 
 // `origin`: where the groups around the element put its coordinates.
-void Collect(const tinyxml2::XMLElement& element, SvgPoint origin, SvgDrawing& drawing) {
+void Collect(const tinyxml2::XMLElement& element, SvgPoint origin, double fontSize,
+             SvgDrawing& drawing) {
   const std::string_view name = element.Name();
   if (name == "defs") return;
   if (name == "path") {
@@ -105,15 +106,18 @@ void Collect(const tinyxml2::XMLElement& element, SvgPoint origin, SvgDrawing& d
     return;
   }
   if (name == "text") {
-    SvgText text{{}, {origin.x + element.DoubleAttribute("x"), origin.y + element.DoubleAttribute("y")}};
+    SvgText text{{},
+                 {origin.x + element.DoubleAttribute("x"), origin.y + element.DoubleAttribute("y")},
+                 element.DoubleAttribute("font-size", fontSize)};
     AppendText(element, text.text);
     drawing.texts.push_back(std::move(text));
     return;
   }
   const SvgPoint shift = TranslationOf(element);
+  const double size = element.DoubleAttribute("font-size", fontSize);
   for (const tinyxml2::XMLElement* child = element.FirstChildElement(); child;
        child = child->NextSiblingElement()) {
-    Collect(*child, {origin.x + shift.x, origin.y + shift.y}, drawing);
+    Collect(*child, {origin.x + shift.x, origin.y + shift.y}, size, drawing);
   }
 }
 
@@ -127,13 +131,14 @@ bool IsNumber(const std::string& text, double& value) {
 struct Label {
   double value;
   SvgPoint at;
+  double size;
 };
 
 std::vector<Label> NumericLabels(const SvgDrawing& drawing) {
   std::vector<Label> labels;
   for (const SvgText& text : drawing.texts) {
     double value = 0;
-    if (IsNumber(text.text, value)) labels.push_back({value, text.at});
+    if (IsNumber(text.text, value)) labels.push_back({value, text.at, text.size});
   }
   return labels;
 }
@@ -187,7 +192,7 @@ std::optional<SvgDrawing> ReadSvg(const std::string& document) {
   const tinyxml2::XMLElement* root = xml.RootElement();
   if (root == nullptr || std::string_view(root->Name()) != "svg") return std::nullopt;
   SvgDrawing drawing;
-  Collect(*root, {}, drawing);
+  Collect(*root, {}, 0, drawing);
   return drawing;
 }
 
@@ -213,7 +218,10 @@ std::optional<AxisScale> YAxisScale(const SvgDrawing& drawing) {
       })->at.x;
   std::erase_if(labels,
                 [&](const Label& label) { return std::abs(label.at.x - leftmost) > kSameLine; });
-  return ScaleOf(labels, [](const Label& label) { return label.at.y; });
+  // gnuplot sets a label's baseline this share of its size below its tick.
+  constexpr double kMiddleAboveBaseline = 0.325;
+  return ScaleOf(labels,
+                 [](const Label& label) { return label.at.y - kMiddleAboveBaseline * label.size; });
 }
 
 }  // namespace kalidrox::support

@@ -12,8 +12,9 @@ struct SvgPoint {
 };
 
 struct SvgText {
-  std::string text;  // the characters of all its parts, UTF-8
-  SvgPoint at;       // where it is anchored
+  std::string text;   // the characters of all its parts, UTF-8
+  SvgPoint at;        // where it is anchored: its baseline
+  double size = 0;    // the font size of its group, 0 if none is given
 };
 
 // A point mark: a use of one of the shapes the document defines.
@@ -58,7 +59,9 @@ struct AxisScale {
 };
 
 // The x axis from the numeric labels in the lowest row of texts, the y
-// axis from those in the leftmost column; each needs two labels at least.
+// axis from those in the leftmost column, each label taken at the middle
+// of its digits, where gnuplot puts its tick; each needs two labels at
+// least.
 std::optional<AxisScale> XAxisScale(const SvgDrawing& drawing);
 std::optional<AxisScale> YAxisScale(const SvgDrawing& drawing);
 

@@ -80,8 +80,7 @@ TEST(ProfileChart, DrawsEveryPointInOrderInMillimetresWithPlainLabels) {
   ASSERT_THAT(lines[0], SizeIs(51));
   for (std::size_t j = 0; j < lines[0].size(); ++j) {
     EXPECT_NEAR(scales.x.ValueAt(lines[0][j].x), chart.x[j] * 1000, 0.05) << j;
-    // A label stands a third of its height below its tick.
-    EXPECT_NEAR(scales.y.ValueAt(lines[0][j].y), chart.temperature[j], 0.06) << j;
+    EXPECT_NEAR(scales.y.ValueAt(lines[0][j].y), chart.temperature[j], 0.01) << j;
   }
   for (const char* text : {"x [mm]", "T [K]", "Temperature along the current path",
                            "With a test: I = 1 A", "Dimensions: h3 = 300 mm"}) {
@@ -116,14 +115,14 @@ TEST(ProfileChart, MarksTheMaximumAndTheContactWholeAndTellsTheirValuesInTheKey)
     ASSERT_THAT(contactMarks, SizeIs(1));
     const SvgPoint at = contactMarks.back().at;
     EXPECT_NEAR(scales.x.ValueAt(at.x), 0, 0.05);
-    EXPECT_NEAR(scales.y.ValueAt(at.y), contact, 0.15);
+    EXPECT_NEAR(scales.y.ValueAt(at.y), contact, 0.01);
     // Whole: clear of the frame's edge by more than the mark's half size.
     EXPECT_GT(at.x - FrameLeft(drawing), 8) << contact;
     // The maximum's mark (of another shape) at the centre too.
     std::vector<SvgMarker> maximum;
     for (const SvgMarker& mark : testing::MarksInFrame(drawing, ink::kProfile)) {
       if (mark.shape != contactMarks.back().shape && std::abs(mark.at.x - at.x) < 0.5 &&
-          std::abs(scales.y.ValueAt(mark.at.y) - 360) < 0.15) {
+          std::abs(scales.y.ValueAt(mark.at.y) - 360) < 0.01) {
         maximum.push_back(mark);
       }
     }

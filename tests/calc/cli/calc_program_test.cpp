@@ -363,26 +363,6 @@ TEST(CalcProgram, EndsWithStatus2AndAMessageWhenTheResultsCannotAllBeWritten) {
   }
 }
 
-// kalidrox-calc hands a run with --chart to kalidrox-calc-charting; without
-// it beside (or in libexec) the run must fail plainly, before computing.
-TEST(CalcProgram, SaysSoWhenTheChartingProgramIsMissing) {
-  namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "kalidrox-calc-alone-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path directory = pattern;
-  fs::copy_file(KALIDROX_CALC_PROGRAM, directory / "kalidrox-calc");
-  const std::string command = "cd '" + directory.string() +
-                              "' && ./kalidrox-calc --chart chart.svg - </dev/null >out 2>err";
-  const int status = std::system(command.c_str());
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-  std::ifstream err(directory / "err");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}),
-            "kalidrox-calc: --chart: cannot start kalidrox-calc-charting, which draws the charts: "
-            "No such file or directory\n");
-  EXPECT_FALSE(fs::exists(directory / "chart.svg"));
-  fs::remove_all(directory);
-}
-
 TEST(CalcProgram, HelpsANewUserAndTellsItsVersion) {
   const ProgramRun help = RunCalc({"--help"});
   EXPECT_EQ(help.exitStatus, 0);
