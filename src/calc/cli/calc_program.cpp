@@ -199,6 +199,7 @@ int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out
   ProblemList problems;
   bool unreadable = false;
   ReadEntries(options, in, input, problems, unreadable);
+  input.warnAbove = options.warnAbove;
   if (options.solve) return RunSolveProgram(input, problems, options, out, err);
   if (options.sensitivity) return RunSensitivityProgram(input, problems, options, out, err);
   if (!options.sweep) return RunSingle(input, problems, unreadable, options, out, err);

@@ -62,8 +62,9 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
                                             "step of the search")
                                  ->option_text("SYMBOL");
   CLI::Option* limitOption = app.add_option("--limit", options.limit,
-                                            "With --solve: max, contact or centre\n"
-                                            "temperature = VALUE kelvin, e.g. max=378")
+                                            "With --solve: hottest (to rate by), max,\n"
+                                            "contact or centre temperature = VALUE\n"
+                                            "kelvin, e.g. hottest=378")
                                  ->option_text("QUANTITY=VALUE");
   CLI::Option* sensitivity = app.add_flag("--sensitivity", options.sensitivity,
                                           "dT/d(ln x) of the maximum (and contact)\n"
@@ -82,6 +83,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
                  "cores); the rows do not depend on it")
       ->option_text("N")
       ->check(CLI::Range(1u, 1024u));
+
+  app.add_option("--warn-above", options.warnAbove,
+                 "Warns of every result whose hottest\n"
+                 "temperature lies above KELVIN (default\n"
+                 "3700, where every metal has melted)")
+      ->option_text("KELVIN")
+      ->check(CLI::PositiveNumber);
 
   std::string chart;
   CLI::Option* chartOption = app.add_option("--chart", chart,

@@ -59,15 +59,17 @@ Json ResultsJson(const Calculation& run, Json report) {
   const ResultSet& results = run.results;
   Json x = Json::array(), t = Json::array();
   for (int j = 1; j <= kProfilePoints; ++j) {
-    x.push_back(ProfileDistance(h3, j));
+    x.push_back(WrittenDistance(h3, j));
     t.push_back(results.temperatureProfile.At(j));
   }
   const bool contact = run.data.contact == ContactMode::TAK;
   report["profile"] = {{"x", x}, {"T", t}};
+  report["hottestTemperature"] = HottestTemperature(results, run.data.contact);
   report["maxTemperature"] = results.maxTemperature;
   if (!run.warnings.empty()) report["warnings"] = run.warnings;
   report["centreTemperature"] = results.centreTemperature;
-  report["contactResistance"] = contact ? Json(results.contactResistance) : Json(nullptr);
+  report["contactResistanceMilliohms"] =
+      contact ? Json(results.contactResistance * 1000) : Json(nullptr);
   report["contactTemperature"] = contact ? Json(results.contactTemperature) : Json(nullptr);
   report["screen"] = ScreenJson(run);
   return report;

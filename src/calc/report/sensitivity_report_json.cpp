@@ -59,7 +59,7 @@ nlohmann::ordered_json SensitivityJson(const SensitivityRun& run) {
     json["centreTemperature"] = results.centreTemperature;
     if (contact) {
       json["contactTemperature"] = results.contactTemperature;
-      json["contactResistance"] = results.contactResistance;
+      json["contactResistanceMilliohms"] = results.contactResistance * 1000;
     }
   }
   Json inputs = Json::array();
