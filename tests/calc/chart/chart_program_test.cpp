@@ -12,6 +12,8 @@
 #include <map>
 #include <cstdlib>
 #include <filesystem>
+#include <cmath>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
@@ -217,6 +219,51 @@ TEST(ChartProgram, IsExplainedInTheHelp) {
                            "--gnuplot PATH", "KALIDROX_GNUPLOT", "kalidrox-calc --chart"}) {
     EXPECT_THAT(help.out, HasSubstr(part));
   }
+}
+
+// Copper melts at 1358 K: with that level the rows above it carry the
+// warning in every format, and the chart marks exactly their points.
+TEST(ChartProgram, WarnsAndMarksExactlyTheRowsAboveTheUsersLevel) {
+  const std::vector<std::string> sweep = {"--warn-above", "1358", "--sweep", "dB=0.001:0.01:19"};
+  const auto run = [&](std::vector<std::string> more) {
+    std::vector<std::string> arguments = sweep;
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    arguments.push_back("-");
+    return RunCalc(arguments, kWorkedExample);
+  };
+  const std::string warning = "the hottest temperature lies above 1358 K, the level of --warn-above";
+  const ProgramRun csv = run({"-f", "csv", "--chart", "db.svg"});
+  ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+  std::vector<double> hot;  // mm
+  std::vector<std::string> rows = testing::Lines(csv.out);
+  ASSERT_THAT(rows, SizeIs(20));
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const double value = std::stod(rows[i]);
+    const double hottest = std::stod(rows[i].substr(rows[i].find(',') + 1));
+    EXPECT_EQ(rows[i].ends_with(",\"" + warning + "\""), hottest > 1358) << rows[i];
+    if (hottest > 1358) hot.push_back(value * 1000);
+  }
+  ASSERT_THAT(hot, SizeIs(::testing::AllOf(::testing::Gt(5u), ::testing::Lt(19u))));
+
+  const std::vector<std::string> table = testing::Lines(run({}).out);
+  const auto json = nlohmann::json::parse(run({"-f", "json"}).out);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const bool above = i <= hot.size();
+    EXPECT_EQ(table[i].ends_with("  warning: " + warning), above) << table[i];
+    EXPECT_EQ(json["rows"][i - 1].contains("warnings"), above) << i;
+  }
+
+  const std::optional<SvgDrawing> drawing = ReadSvg(csv.files.at("db.svg"));
+  ASSERT_TRUE(drawing);
+  const auto x = support::XAxisScale(*drawing);
+  ASSERT_TRUE(x);
+  std::vector<double> marked;
+  for (const support::SvgMarker& mark : testing::MarksInFrame(*drawing, ink::kWarning)) {
+    marked.push_back(std::round(x->ValueAt(mark.at.x) * 10) / 10);
+  }
+  EXPECT_EQ(marked, hot);
+  EXPECT_TRUE(drawing->HasText("above 1358 K"));
+  EXPECT_TRUE(drawing->HasText("dB [mm]"));
 }
 
 // Without a gnuplot to run nothing is computed; a script needs none.
