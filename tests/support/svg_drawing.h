@@ -12,9 +12,9 @@ struct SvgPoint {
 };
 
 struct SvgText {
-  std::string text;   // the characters of all its parts, UTF-8
-  SvgPoint at;        // where it is anchored: its baseline
-  double size = 0;    // the font size of its group, 0 if none is given
+  std::string text;  // the characters of all its parts, UTF-8
+  SvgPoint at;       // where it is anchored: its baseline
+  double size = 0;   // the font size of its group, 0 if none is given
 };
 
 // A point mark: a use of one of the shapes the document defines.

@@ -20,10 +20,10 @@ constexpr const char* kExtensions[] = {".svg", ".pdf", ".png", ".tex", ".gp"};
 // temporary directory, drawn by the gnuplot on the PATH.
 ChartSettings SettingsFor(const benchmark::State& state) {
   ChartSettings settings;
-  settings.path = (std::filesystem::temp_directory_path() /
-                   ("kalidrox-chart-bench-" + std::to_string(getpid()) +
-                    kExtensions[state.range(0)]))
-                      .string();
+  settings.path =
+      (std::filesystem::temp_directory_path() /
+       ("kalidrox-chart-bench-" + std::to_string(getpid()) + kExtensions[state.range(0)]))
+          .string();
   settings.searchPath = std::getenv("PATH");
   return settings;
 }
@@ -101,8 +101,7 @@ void BM_WriteSweepChart(benchmark::State& state) {
   }
   state.SetLabel(kExtensions[state.range(0)]);
   std::error_code missing;
-  state.counters["bytes"] =
-      static_cast<double>(std::filesystem::file_size(settings.path, missing));
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(settings.path, missing));
   RemoveChart(settings);
 }
 BENCHMARK(BM_WriteSweepChart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();

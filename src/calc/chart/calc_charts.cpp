@@ -69,10 +69,9 @@ std::vector<std::string> CaptionOf(const DataSet& data, int sweptField) {
       contact ? Quantities(data, {field::I, field::Tc, field::Te, field::F}, sweptField)
               : Quantities(data, {field::I, field::Tc, field::Te}, sweptField);
   return {(contact ? "With a contact: " : "Without a contact: ") + conditions,
-          "Dimensions: " + Quantities(data,
-                                      {field::dA, field::h1, field::dB, field::h2, field::dC,
-                                       field::h3},
-                                      sweptField)};
+          "Dimensions: " +
+              Quantities(data, {field::dA, field::h1, field::dB, field::h2, field::dC, field::h3},
+                         sweptField)};
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path, bool& read) {

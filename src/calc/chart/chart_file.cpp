@@ -53,9 +53,7 @@ bool WriteAll(int fd, std::string_view content) {
 
 // Whether open() refused O_TMPFILE because the file system (or the kernel)
 // has no unnamed files, rather than for a reason a named file shares.
-bool NoUnnamedFiles(int error) {
-  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
-}
+bool NoUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
 // Gives the unnamed file `fd` the name `path`, which must be free.
 bool LinkUnnamed(int fd, const std::string& path) {

@@ -31,9 +31,8 @@ struct ChartStyle {
 // the title, the axis labels, plain tick labels (never a power of ten
 // beside the axis), minor ticks, one grid of one colour, the key in one row
 // under the title and room under the frame for `caption`, written there.
-std::string FrameLines(const ChartStyle& style, const std::string& title,
-                       const std::string& xLabel, const std::string& yLabel,
-                       const std::vector<std::string>& caption);
+std::string FrameLines(const ChartStyle& style, const std::string& title, const std::string& xLabel,
+                       const std::string& yLabel, const std::vector<std::string>& caption);
 
 // "lc rgb '...'".
 std::string Colour(const char* colour);

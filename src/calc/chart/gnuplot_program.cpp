@@ -116,9 +116,10 @@ GnuplotLocation LocateGnuplot(const std::string& given, const char* searchPath) 
   const std::string name = given.empty() ? "gnuplot" : given;
   if (name.find('/') != std::string::npos) {
     if (IsExecutableFile(name)) return {std::filesystem::absolute(name).string(), std::nullopt};
-    return {{}, "cannot run " + name + ": " + (access(name.c_str(), F_OK) == 0
-                                                   ? std::string("not an executable file")
-                                                   : Reason(ENOENT))};
+    return {{},
+            "cannot run " + name + ": " +
+                (access(name.c_str(), F_OK) == 0 ? std::string("not an executable file")
+                                                 : Reason(ENOENT))};
   }
   std::string_view directories = searchPath == nullptr ? "" : searchPath;
   while (true) {
@@ -133,8 +134,9 @@ GnuplotLocation LocateGnuplot(const std::string& given, const char* searchPath) 
     directories.remove_prefix(colon + 1);
   }
   return {{},
-          name + " is not on the PATH; install gnuplot (Debian package gnuplot-nox) or name "
-                 "the program with --gnuplot PATH or KALIDROX_GNUPLOT"};
+          name +
+              " is not on the PATH; install gnuplot (Debian package gnuplot-nox) or name "
+              "the program with --gnuplot PATH or KALIDROX_GNUPLOT"};
 }
 
 std::optional<std::string> RunGnuplot(const std::string& program, const std::string& script,

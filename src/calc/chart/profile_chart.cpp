@@ -49,8 +49,7 @@ std::string ElementLines(const ChartStyle& style, const ProfileChart& chart) {
                ", graph 1 behind fillcolor rgb " + GnuplotString(ink::kShade) +
                " fillstyle solid noborder\n";
     }
-    lines += "set label " + style.Text(names[i]) + " at first " +
-             GnuplotNumber((start + end) / 2) +
+    lines += "set label " + style.Text(names[i]) + " at first " + GnuplotNumber((start + end) / 2) +
              ", graph 0.96 center front\n";
     if (ends[i] < chart.h3) {
       lines += "set arrow from first " + to + ", graph 0 to first " + to +
@@ -81,25 +80,24 @@ std::string ProfileChartScript(const ProfileChart& chart, const ChartStyle& styl
   script += DataBlock("profile", profile);
   script += DataBlock("maximum", {profile[top]});
   std::string plot = "plot $profile with linespoints lw 2 pointtype 7 pointsize 0.5 " +
-                     Colour(ink::kProfile) + " title " + style.Text("T(x)") + ", \\\n  $maximum with points " +
-                     "pointtype 9 pointsize 2 " + Colour(ink::kProfile) + " title " +
+                     Colour(ink::kProfile) + " title " + style.Text("T(x)") +
+                     ", \\\n  $maximum with points " + "pointtype 9 pointsize 2 " +
+                     Colour(ink::kProfile) + " title " +
                      style.Text("maximum " + KelvinText(chart.temperature[top]));
   if (chart.contactTemperature) {
     script += DataBlock("contact", {{0, *chart.contactTemperature}});
     // An open square around the point, so that a maximum at the centre
     // stays visible inside it.
-    plot += ", \\\n  $contact with points pointtype 4 pointsize 2.6 lw 2 " +
-            Colour(ink::kContact) + " title " +
-            style.Text("contact " + KelvinText(*chart.contactTemperature));
+    plot += ", \\\n  $contact with points pointtype 4 pointsize 2.6 lw 2 " + Colour(ink::kContact) +
+            " title " + style.Text("contact " + KelvinText(*chart.contactTemperature));
   }
   if (chart.contactTemperature && *chart.contactTemperature > chart.warnAbove) {
     above.push_back({0, *chart.contactTemperature});
   }
   if (!above.empty()) {
     script += DataBlock("above", above);
-    plot += ", \\\n  $above with points pointtype 6 pointsize 1.6 lw 2 " +
-            Colour(ink::kWarning) + " title " +
-            style.Text("above " + GnuplotNumber(chart.warnAbove) + " K");
+    plot += ", \\\n  $above with points pointtype 6 pointsize 1.6 lw 2 " + Colour(ink::kWarning) +
+            " title " + style.Text("above " + GnuplotNumber(chart.warnAbove) + " K");
   }
   return script + plot + "\n";
 }

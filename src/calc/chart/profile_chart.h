@@ -16,9 +16,9 @@ struct ProfileChart {
   double h1 = 0;                    // m, ends of the elements A, B and C
   double h2 = 0;
   double h3 = 0;
-  std::optional<double> contactTemperature;            // K, with a contact
-  double warnAbove = kHighestPlausibleTemperature;     // K, points above are marked
-  std::vector<std::string> caption;                    // lines under the chart
+  std::optional<double> contactTemperature;         // K, with a contact
+  double warnAbove = kHighestPlausibleTemperature;  // K, points above are marked
+  std::vector<std::string> caption;                 // lines under the chart
 };
 
 // The gnuplot script that draws the profile in `style`: the line through its points, x in mm, the

@@ -25,8 +25,8 @@ constexpr double kEmptyHigh = 500;
 using Reading = std::function<double(const SweepChartPoint&)>;
 
 std::string Range(const char* axis, double low, double high) {
-  return std::string("set ") + axis + "range [" + GnuplotNumber(low) + ":" +
-         GnuplotNumber(high) + "]\n";
+  return std::string("set ") + axis + "range [" + GnuplotNumber(low) + ":" + GnuplotNumber(high) +
+         "]\n";
 }
 
 std::string RangeLines(const SweepChart& chart) {
@@ -123,14 +123,14 @@ std::vector<std::string> LeftOutNote(const SweepChart& chart) {
 
 // A series as a line, its points marked in a short sweep or where they
 // stand alone; the plot's clauses and the data they read.
-void AddSeries(const ChartStyle& style, const SweepChart& chart, const std::string& name, const std::string& title,
-               const Reading& reading, const char* colour, std::string& data,
-               std::vector<std::string>& clauses) {
+void AddSeries(const ChartStyle& style, const SweepChart& chart, const std::string& name,
+               const std::string& title, const Reading& reading, const char* colour,
+               std::string& data, std::vector<std::string>& clauses) {
   const std::vector<std::vector<double>> series = Series(chart, reading);
   data += DataBlock(name, series);
   const bool markAll = chart.points.size() <= kMarkedPoints;
-  clauses.push_back("$" + name + (markAll ? " with linespoints pointtype 7 pointsize 0.6"
-                                          : " with lines") +
+  clauses.push_back("$" + name +
+                    (markAll ? " with linespoints pointtype 7 pointsize 0.6" : " with lines") +
                     " lw 2 " + Colour(colour) + " title " + style.Text(title));
   const std::vector<std::vector<double>> lonely = Lonely(series);
   if (!markAll && !lonely.empty()) {
@@ -158,12 +158,12 @@ std::string SweepChartScript(const SweepChart& chart, const ChartStyle& style) {
   for (std::string& line : LeftOutNote(chart)) below.push_back(std::move(line));
   const std::string quantity =
       chart.unit.empty() ? chart.symbol : chart.symbol + " [" + chart.unit + "]";
-  std::string script =
-      FrameLines(style, (chart.contact ? "Maximum and contact temperature against "
-                                : "Maximum temperature against ") +
-                     chart.symbol,
-                 quantity, "T [K]", below) +
-      RangeLines(chart);
+  std::string script = FrameLines(style,
+                                  (chart.contact ? "Maximum and contact temperature against "
+                                                 : "Maximum temperature against ") +
+                                      chart.symbol,
+                                  quantity, "T [K]", below) +
+                       RangeLines(chart);
   std::string data;
   std::vector<std::string> clauses;
   AddSeries(
@@ -177,16 +177,14 @@ std::string SweepChartScript(const SweepChart& chart, const ChartStyle& style) {
   }
   std::vector<std::vector<double>> above;
   for (const SweepChartPoint& point : chart.points) {
-    const double hottest =
-        chart.contact ? std::max(point.maxTemperature, point.contactTemperature)
-                      : point.maxTemperature;
+    const double hottest = chart.contact ? std::max(point.maxTemperature, point.contactTemperature)
+                                         : point.maxTemperature;
     if (hottest > chart.warnAbove) above.push_back({point.value, hottest});
   }
   if (!above.empty()) {
     data += DataBlock("above", above);
-    clauses.push_back("$above with points pointtype 6 pointsize 1.6 lw 2 " +
-                      Colour(ink::kWarning) + " title " +
-                      style.Text("above " + GnuplotNumber(chart.warnAbove) + " K"));
+    clauses.push_back("$above with points pointtype 6 pointsize 1.6 lw 2 " + Colour(ink::kWarning) +
+                      " title " + style.Text("above " + GnuplotNumber(chart.warnAbove) + " K"));
   }
   // With no value computed there is nothing to plot but the frame.
   if (chart.points.empty()) clauses = {"NaN notitle"};

@@ -107,9 +107,8 @@ int RunSingle(const CalcInput& input, ProblemList& problems, bool unreadable,
   }
   const ProfileChart chart = ProfileChartOf(run, options.warnAbove);
   const std::optional<std::string> problem =
-      WriteChart(ChartSettingsOf(options), [&](const ChartStyle& style) {
-        return ProfileChartScript(chart, style);
-      });
+      WriteChart(ChartSettingsOf(options),
+                 [&](const ChartStyle& style) { return ProfileChartScript(chart, style); });
   return ChartWritten(*options.chart, problem, err) ? ExitStatusOf(run.status) : kWriteFailed;
 }
 
@@ -177,9 +176,8 @@ int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOpt
   // A sweep cut short by a lost output has no whole chart to draw.
   if (!out.Write(writer->Tail(exitStatus)) || !options.chart) return exitStatus;
   const std::optional<std::string> problem =
-      WriteChart(ChartSettingsOf(options), [&](const ChartStyle& style) {
-        return SweepChartScript(*chart, style);
-      });
+      WriteChart(ChartSettingsOf(options),
+                 [&](const ChartStyle& style) { return SweepChartScript(*chart, style); });
   return ChartWritten(*options.chart, problem, err) ? exitStatus : kWriteFailed;
 }
 

@@ -105,18 +105,17 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
           ->option_text("WxH")
           ->check(
               [](const std::string& text) {
-                return ReadChartSize(text) ? std::string()
-                                           : "WxH expected, each side " +
-                                                 std::to_string(kLeastChartSide) + " to " +
-                                                 std::to_string(kMostChartSide) + ": " + text;
+                return ReadChartSize(text)
+                           ? std::string()
+                           : "WxH expected, each side " + std::to_string(kLeastChartSide) + " to " +
+                                 std::to_string(kMostChartSide) + ": " + text;
               },
               "WxH");
-  CLI::Option* gnuplotOption =
-      app.add_option("--gnuplot", options.gnuplot,
-                     "The gnuplot program to draw with\n"
-                     "(default: $KALIDROX_GNUPLOT, else\n"
-                     "gnuplot on the PATH)")
-          ->option_text("PATH");
+  CLI::Option* gnuplotOption = app.add_option("--gnuplot", options.gnuplot,
+                                              "The gnuplot program to draw with\n"
+                                              "(default: $KALIDROX_GNUPLOT, else\n"
+                                              "gnuplot on the PATH)")
+                                   ->option_text("PATH");
   chartSizeOption->needs(chartOption);
   gnuplotOption->needs(chartOption);
   // A solve and a sensitivity table have no profile or sweep to draw.

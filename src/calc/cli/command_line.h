@@ -23,7 +23,7 @@ struct CalcOptions {
   unsigned jobs = 0;                 // 0: all cores
   std::optional<std::string> chart;  // a file for the chart, by its extension
   ChartSize chartSize;
-  std::string gnuplot;                // --gnuplot, else KALIDROX_GNUPLOT; empty: on the PATH
+  std::string gnuplot;               // --gnuplot, else KALIDROX_GNUPLOT; empty: on the PATH
   const char* searchPath = nullptr;  // the PATH gnuplot is looked for on
   double warnAbove = kHighestPlausibleTemperature;  // K
 };

@@ -83,8 +83,8 @@ Json RunJson(const CalcInput& input, const Calculation& run) {
   if (!run.failure.empty()) messages.push_back(run.failure);
 
   const bool checked = run.check.complete && run.check.inRange;
-  Json report =
-      JsonDocumentHead(StatusName(run.status), ExitStatusOf(run.status), messages, run.data.contact);
+  Json report = JsonDocumentHead(StatusName(run.status), ExitStatusOf(run.status), messages,
+                                 run.data.contact);
   report["inputs"] = InputsJson(input, run);
   report["check"] = {{"complete", run.check.complete},
                      {"inRange", run.check.inRange},

@@ -48,8 +48,8 @@ const char* DifferenceName(DifferenceKind difference) {
 nlohmann::ordered_json SensitivityJson(const SensitivityRun& run) {
   const DataSet& data = run.base.data;
   const bool contact = data.contact == ContactMode::TAK;
-  Json json =
-      JsonDocumentHead(StatusName(run.status), ExitStatusOf(run.status), run.messages, data.contact);
+  Json json = JsonDocumentHead(StatusName(run.status), ExitStatusOf(run.status), run.messages,
+                               data.contact);
   json["step"] = kSensitivityStep;
   json["computations"] = run.computations;
   if (run.base.status == CalcStatus::Computed) {

@@ -6,8 +6,9 @@ namespace kalidrox {
 std::string SolveCsv(const SolveRun& run) {
   const bool contact = run.contact == ContactMode::TAK;
   std::string text(Parameter(run.request.field).symbol);
-  text += ",hottestTemperature,maxTemperature,contactTemperature,centreTemperature,"
-          "contactResistanceMilliohms,passes\n";
+  text +=
+      ",hottestTemperature,maxTemperature,contactTemperature,centreTemperature,"
+      "contactResistanceMilliohms,passes\n";
   for (const SweepRow& crossing : run.crossings) {
     text += crossing.text + "," + ShortestText(crossing.hottestTemperature) + "," +
             ShortestText(crossing.maxTemperature) + "," +

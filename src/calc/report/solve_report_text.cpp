@@ -88,8 +88,8 @@ std::string Crossing(const SolveRun& run, const SweepRow& row) {
 std::vector<std::string> SolveMessages(const SolveRun& run) {
   std::vector<std::string> messages;
   for (std::size_t i = 0; i < run.failures.size(); ++i) {
-    messages.push_back(Stretch(run, run.search.failed[i]) + " cannot be computed: " +
-                       FailureReason(run.failures[i]));
+    messages.push_back(Stretch(run, run.search.failed[i]) +
+                       " cannot be computed: " + FailureReason(run.failures[i]));
   }
   const std::string quantity = LimitQuantityWords(run.request.quantity);
   if (run.crossings.size() > 1) {

@@ -37,12 +37,9 @@ SweepJsonWriter::SweepJsonWriter(const SweepPlan& plan, ContactMode contact)
 
 std::string SweepJsonWriter::Head() const {
   const Json sweep = {
-      {"symbol", SweptSymbol()},
-      {"field", plan_.field},
-      {"from", plan_.from},
-      {"to", plan_.to},
-      {"count", plan_.count},
-      {"spacing", plan_.logarithmic ? "logarithmic" : "linear"},
+      {"symbol", SweptSymbol()}, {"field", plan_.field},
+      {"from", plan_.from},      {"to", plan_.to},
+      {"count", plan_.count},    {"spacing", plan_.logarithmic ? "logarithmic" : "linear"},
   };
   return "{\n  \"program\": \"kalidrox-calc\",\n  \"version\": " +
          CompactJsonText(kProgramVersion) +

@@ -7,9 +7,9 @@ namespace {
 
 TEST(ChartFormat, ComesFromTheExtensionInEitherCase) {
   const std::pair<const char*, ChartFormat> named[] = {
-      {"chart.svg", ChartFormat::Svg},    {"out/Chart.PDF", ChartFormat::Pdf},
-      {"a.b.png", ChartFormat::Png},      {"./x.Svg", ChartFormat::Svg},
-      {"/tmp/p.pdf", ChartFormat::Pdf},   {"report/figure.tex", ChartFormat::Tex},
+      {"chart.svg", ChartFormat::Svg},   {"out/Chart.PDF", ChartFormat::Pdf},
+      {"a.b.png", ChartFormat::Png},     {"./x.Svg", ChartFormat::Svg},
+      {"/tmp/p.pdf", ChartFormat::Pdf},  {"report/figure.tex", ChartFormat::Tex},
       {"chart.GP", ChartFormat::Script},
   };
   for (const auto& [path, format] : named) EXPECT_EQ(ChartFormatOf(path), format) << path;

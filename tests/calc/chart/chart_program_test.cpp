@@ -97,7 +97,8 @@ TEST(ChartProgram, WritesPdfAndPngByTheirNamesAtTheSizeAsked) {
   EXPECT_EQ(png.files.at("p.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(testing::PngSize(png.files.at("p.png")), std::make_pair(800u, 600u));
 
-  const ProgramRun bad = RunCalc({"--chart", "p.png", "--chart-size", "80x60", "-"}, kWorkedExample);
+  const ProgramRun bad =
+      RunCalc({"--chart", "p.png", "--chart-size", "80x60", "-"}, kWorkedExample);
   EXPECT_EQ(bad.exitStatus, 2);
   EXPECT_THAT(bad.err, HasSubstr("WxH expected, each side 200 to 10000: 80x60"));
   EXPECT_THAT(bad.files, IsEmpty());
@@ -231,7 +232,8 @@ TEST(ChartProgram, WarnsAndMarksExactlyTheRowsAboveTheUsersLevel) {
     arguments.push_back("-");
     return RunCalc(arguments, kWorkedExample);
   };
-  const std::string warning = "the hottest temperature lies above 1358 K, the level of --warn-above";
+  const std::string warning =
+      "the hottest temperature lies above 1358 K, the level of --warn-above";
   const ProgramRun csv = run({"-f", "csv", "--chart", "db.svg"});
   ASSERT_EQ(csv.exitStatus, 0) << csv.err;
   std::vector<double> hot;  // mm
@@ -292,7 +294,8 @@ TEST(ChartProgram, RefusesBeforeComputingWhenGnuplotIsMissing) {
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
     arguments.insert(arguments.end(), {"--format", "json", "data.dat"});
-    const ProgramRun run = RunCalc(arguments, {}, {{"data.dat", kWorkedExample}}, {}, c.environment);
+    const ProgramRun run =
+        RunCalc(arguments, {}, {{"data.dat", kWorkedExample}}, {}, c.environment);
     EXPECT_EQ(run.exitStatus, 2) << c.message;
     EXPECT_EQ(run.err, c.message);
     EXPECT_THAT(run.out, IsEmpty());
@@ -315,14 +318,15 @@ TEST(ChartProgram, TellsAChartThatWasNotDrawnAndLeavesNoFile) {
     for (const char* chart : {"c.svg", "c.png", "c.tex"}) {
       const ProgramRun run = RunCalc({"--chart", chart, "--gnuplot", program, "-"}, kWorkedExample);
       EXPECT_EQ(run.exitStatus, 2) << program << " " << chart;
-      EXPECT_EQ(run.err, "kalidrox-calc: --chart \"" + std::string(chart) + "\": " + problem + "\n");
+      EXPECT_EQ(run.err,
+                "kalidrox-calc: --chart \"" + std::string(chart) + "\": " + problem + "\n");
       EXPECT_EQ(run.out, RunCalc({"-"}, kWorkedExample).out);
       EXPECT_THAT(run.files, IsEmpty()) << program << " " << chart;
     }
   }
   // gnuplot's own message is told.
-  const ProgramRun broken = RunCalc({"--chart", "c.svg", "--gnuplot", "/bin/sh", "-"},
-                                    kWorkedExample);
+  const ProgramRun broken =
+      RunCalc({"--chart", "c.svg", "--gnuplot", "/bin/sh", "-"}, kWorkedExample);
   EXPECT_EQ(broken.exitStatus, 2);
   EXPECT_THAT(broken.err, StartsWith("kalidrox-calc: --chart \"c.svg\": not written: /bin/sh ended "
                                      "with status "));
@@ -350,8 +354,8 @@ TEST(ChartProgram, UnderAFileSizeLimitEndsWith2AndLeavesNoPartialChart) {
     EXPECT_TRUE(chart.files.contains("out.csv"));
   }
   // The output fits and only the chart does not.
-  const ProgramRun only = RunCalc({"--chart", "c.svg", "-"}, kWorkedExample, {},
-                                  {"out.txt", 10000});
+  const ProgramRun only =
+      RunCalc({"--chart", "c.svg", "-"}, kWorkedExample, {}, {"out.txt", 10000});
   EXPECT_EQ(only.exitStatus, 2);
   EXPECT_THAT(only.err, StartsWith("kalidrox-calc: --chart \"c.svg\": not written: "));
   ASSERT_THAT(only.files, SizeIs(1));

@@ -40,7 +40,8 @@ struct Scales {
 };
 
 SvgDrawing Drawn(const ProfileChart& chart) {
-  return testing::DrawnSvg([&](const ChartStyle& style) { return ProfileChartScript(chart, style); });
+  return testing::DrawnSvg(
+      [&](const ChartStyle& style) { return ProfileChartScript(chart, style); });
 }
 
 Scales ScalesOf(const SvgDrawing& drawing) {

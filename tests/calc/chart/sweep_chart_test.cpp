@@ -117,8 +117,7 @@ TEST(SweepChart, NamesTheFirstLeftOutValuesAndCountsTheRest) {
     all += line + " ";
   }
   int listed = 0;
-  while (all.find("I = " + std::to_string(100000 + listed) + " (pass cap),") !=
-         std::string::npos) {
+  while (all.find("I = " + std::to_string(100000 + listed) + " (pass cap),") != std::string::npos) {
     ++listed;
   }
   EXPECT_GT(listed, 5);

@@ -20,9 +20,9 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Not;
 using testing::kWorkedExample;
 using testing::Lines;
+using ::testing::Not;
 using testing::ProgramRun;
 using testing::RunawayPath;
 using testing::RunCalc;
@@ -114,9 +114,7 @@ TEST(CalcProgram, RefusesBadInputWithAMessageAndStatus2) {
        "the dimensions must satisfy h1 <= h2 <= h3, found h1 = \"0.04\" ((standard input):3), "
        "h2 = \"0.35\" ((standard input):5), h3 = \"0.3\" ((standard input):7)"},
       {{"-"}, kWorkedExample + "Ic = 3\n", ":30: unknown symbol \"Ic\""},
-      {{"-"},
-       kWorkedExample + "I = 3\n",
-       ":30: I is given again (first on (standard input):26)"},
+      {{"-"}, kWorkedExample + "I = 3\n", ":30: I is given again (first on (standard input):26)"},
       {{"-"}, kWorkedExample + "I 3\n", ":30: expected `symbol = text`, found \"I 3\""},
       {{"-"},
        WorkedExampleWith("F", "F = 2000.000000000000"),
@@ -298,9 +296,9 @@ TEST(CalcProgram, WarnsOfAMaximumTemperatureNoMetalSurvives) {
       Lines(RunCalc(RunawayPath({"--sweep", "I=106.2:106.3:2"}), kWorkedExample).out);
   ASSERT_EQ(table.size(), 3u);
   EXPECT_EQ(table[1], "106.2                  3698.10        3698.10        3698.10      14");
-  EXPECT_EQ(table[2],
-            "106.3                  3700.42        3700.42        3700.42      14  warning: " +
-                warning);
+  EXPECT_EQ(
+      table[2],
+      "106.3                  3700.42        3700.42        3700.42      14  warning: " + warning);
   const Json sweep = Json::parse(
       RunCalc(RunawayPath({"-f", "json", "--sweep", "I=106.2:106.3:2"}), kWorkedExample).out);
   EXPECT_FALSE(sweep["rows"][0].contains("warnings"));

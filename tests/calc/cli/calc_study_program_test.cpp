@@ -87,14 +87,14 @@ TEST(CalcStudy, RatesByTheHottestPointWhateverItIs) {
   EXPECT_LT(std::stod(current), 2806.88397417505);
 
   // Without a contact the hottest point is the maximum.
-  const Json without = Json::parse(RunCalc({"--solve", "I", "--limit", "hottest=378", "--set",
-                                            "contact=NIE", "-f", "json", "-"},
-                                           kWorkedExample)
-                                       .out);
-  const Json max = Json::parse(RunCalc({"--solve", "I", "--limit", "max=378", "--set",
-                                        "contact=NIE", "-f", "json", "-"},
-                                       kWorkedExample)
-                                   .out);
+  const Json without = Json::parse(
+      RunCalc({"--solve", "I", "--limit", "hottest=378", "--set", "contact=NIE", "-f", "json", "-"},
+              kWorkedExample)
+          .out);
+  const Json max = Json::parse(
+      RunCalc({"--solve", "I", "--limit", "max=378", "--set", "contact=NIE", "-f", "json", "-"},
+              kWorkedExample)
+          .out);
   EXPECT_EQ(without["crossings"], max["crossings"]);
 }
 

@@ -151,9 +151,10 @@ TEST(SweepWriters, WriteComputedAndFailedRows) {
   EXPECT_THAT(RowText(SweepCsvWriter(plan, ContactMode::NIE), withoutContact),
               ::testing::MatchesRegex("3000,[0-9.]+,[0-9.]+,,[0-9.]+,,[0-9]+,\"computed\",\n"));
   EXPECT_THAT(RowText(csv, rows[0]), ::testing::EndsWith(",6,\"computed\",\n"));
-  EXPECT_EQ(RowText(csv, rows[1]),
-            "5000,,,,,,,\"input error\",\"--sweep: I = \"\"5000\"\" is out of range (current of the "
-            "path, accepted 1 to 4000 A)\"\n");
+  EXPECT_EQ(
+      RowText(csv, rows[1]),
+      "5000,,,,,,,\"input error\",\"--sweep: I = \"\"5000\"\" is out of range (current of the "
+      "path, accepted 1 to 4000 A)\"\n");
 }
 
 // The JSON rows are written without a document; they must read back as the
