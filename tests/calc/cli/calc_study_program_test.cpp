@@ -199,7 +199,8 @@ TEST(CalcStudy, HelpTellsHowToSolveAndDifference) {
   const ProgramRun help = RunCalc({"--help"});
   for (const char* part :
        {"--solve SYMBOL", "--limit QUANTITY=VALUE", "--sensitivity", "SOLVE AND SENSITIVITY",
-        "1 --solve found no value", "kalidrox-calc --solve I --limit max=378 chamber.dat"}) {
+        "1 --solve found no value", "kalidrox-calc --solve I --limit hottest=378 chamber.dat",
+        "rate by hottest"}) {
     EXPECT_THAT(help.out, HasSubstr(part));
   }
 }
