@@ -161,7 +161,8 @@ std::optional<std::string> RunGnuplot(const std::string& program, const std::str
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
   const std::string message = LastMessage(errors.Get());
   const std::string ending = WIFSIGNALED(status)
-                                 ? "was ended by signal " + std::to_string(WTERMSIG(status))
+                                 ? "was ended by signal " + std::to_string(WTERMSIG(status)) +
+                                       " (" + strsignal(WTERMSIG(status)) + ")"
                                  : "ended with status " + std::to_string(WEXITSTATUS(status));
   return program + " " + ending + (message.empty() ? "" : ": " + message);
 }

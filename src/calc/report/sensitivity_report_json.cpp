@@ -55,6 +55,7 @@ nlohmann::ordered_json SensitivityJson(const SensitivityRun& run) {
   if (run.base.status == CalcStatus::Computed) {
     const ResultSet& results = run.base.results;
     json["passes"] = run.base.passes;
+    json["hottestTemperature"] = HottestTemperature(results, data.contact);
     json["maxTemperature"] = results.maxTemperature;
     json["centreTemperature"] = results.centreTemperature;
     if (contact) {

@@ -140,11 +140,12 @@ TEST(CalcStudy, WritesTheSensitivityTableRankedBySize) {
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_THAT(run.err, IsEmpty());
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 8u + 26u);
-  EXPECT_EQ(lines[0], "Maximum temperature:   363.82 [K]");
-  EXPECT_EQ(lines[7], "input  value            max T [K]  contact T [K]  difference");
-  EXPECT_EQ(lines[8], "Tc     350                 352.79         352.79  central");
-  EXPECT_EQ(lines[9], "dB     0.03                -39.02         -39.02  central");
+  ASSERT_EQ(lines.size(), 9u + 26u);
+  EXPECT_EQ(lines[0], "Hottest temperature:   363.89 [K]");
+  EXPECT_EQ(lines[1], "Maximum temperature:   363.82 [K]");
+  EXPECT_EQ(lines[8], "input  value            max T [K]  contact T [K]  difference");
+  EXPECT_EQ(lines[9], "Tc     350                 352.79         352.79  central");
+  EXPECT_EQ(lines[10], "dB     0.03                -39.02         -39.02  central");
   EXPECT_THAT(run.out, HasSubstr("\nkC     1.0                   1.46           1.46  one-sided "
                                  "above (lower bound)\n"));
 
