@@ -141,6 +141,10 @@ std::optional<std::string> DrawTexPair(const std::string& gnuplot, const ChartSc
   const std::string pdfName = target.stem().string() + ".pdf";
   const std::filesystem::path texDrawn = std::filesystem::path(scratch.Path()) / texName;
   const std::filesystem::path pdfDrawn = std::filesystem::path(scratch.Path()) / pdfName;
+  // The files gnuplot writes go before their directory, should a signal
+  // end the program while it draws.
+  const RemovedOnEndSignal texRemoved(texDrawn.string());
+  const RemovedOnEndSignal pdfRemoved(pdfDrawn.string());
   const int discard = open("/dev/null", O_WRONLY | O_CLOEXEC);
   const std::optional<std::string> problem =
       RunGnuplot(gnuplot, script({TerminalLines(ChartFormat::Tex, settings.size, texName), true}),

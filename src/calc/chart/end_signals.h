@@ -32,6 +32,20 @@ bool RemoveOnEndSignal(const std::string& path);
 // Takes `path` out of the table again, once it is published or removed.
 void KeepOnEndSignal(const std::string& path);
 
+// `path` registered for removal by the handler while it lives.
+class RemovedOnEndSignal {
+ public:
+  explicit RemovedOnEndSignal(std::string path) : path_(std::move(path)) {
+    RemoveOnEndSignal(path_);
+  }
+  ~RemovedOnEndSignal() { KeepOnEndSignal(path_); }
+  RemovedOnEndSignal(const RemovedOnEndSignal&) = delete;
+  RemovedOnEndSignal& operator=(const RemovedOnEndSignal&) = delete;
+
+ private:
+  std::string path_;
+};
+
 // The running child, ended by the handler; 0 for none.
 void EndChildOnEndSignal(pid_t child);
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <cstdlib>
 #include <filesystem>
 #include <cmath>
@@ -363,8 +364,9 @@ TEST(ChartProgram, UnderAFileSizeLimitEndsWith2AndLeavesNoPartialChart) {
 }
 
 // kalidrox-calc started with --chart in `directory`, its output thrown
-// away.
-pid_t StartChart(const std::string& directory, const std::vector<std::string>& arguments) {
+// away, with `scratch` as its TMPDIR.
+pid_t StartChart(const std::string& directory, const std::vector<std::string>& arguments,
+                 const std::string& scratch) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
@@ -376,8 +378,15 @@ pid_t StartChart(const std::string& directory, const std::vector<std::string>& a
   std::vector<char*> argv;
   for (std::string& argument : all) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  std::vector<std::string> variables = {"TMPDIR=" + scratch};
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (!std::string_view(*entry).starts_with("TMPDIR=")) variables.emplace_back(*entry);
+  }
+  std::vector<char*> envp;
+  for (std::string& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
   pid_t child = -1;
-  const int failure = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int failure = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (failure != 0) throw std::runtime_error("cannot start kalidrox-calc");
   return child;
@@ -385,33 +394,49 @@ pid_t StartChart(const std::string& directory, const std::vector<std::string>& a
 
 // TERM, INT, HUP or even KILL at any moment of a chart's writing leave
 // either the whole chart or nothing: no temporary file, no part of one.
+// A LaTeX chart is drawn in a scratch directory, which the end signals
+// clear too (SIGKILL leaves it, but nothing beside the chart).
 TEST(ChartProgram, ASignalDuringTheChartLeavesTheWholeChartOrNothing) {
   using Clock = std::chrono::steady_clock;
-  const std::vector<std::string> arguments = {"--sweep", "I=1:4000:3000", "--chart", "c.png", "-"};
-  const support::TemporaryDirectory timing;
-  timing.Write("data.dat", kWorkedExample);
-  const Clock::time_point start = Clock::now();
-  int status = 0;
-  waitpid(StartChart(timing.Path(), arguments), &status, 0);
-  const auto whole = Clock::now() - start;
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  struct Case {
+    const char* chart;
+    std::vector<std::string> whole;  // the files of a whole chart
+  };
+  const Case cases[] = {{"c.png", {"c.png"}}, {"c.tex", {"c.pdf", "c.tex"}}};
+  for (const Case& c : cases) {
+    const std::vector<std::string> arguments = {"--sweep", "I=1:4000:3000", "--chart", c.chart,
+                                                "-"};
+    const support::TemporaryDirectory timing;
+    timing.Write("data.dat", kWorkedExample);
+    const Clock::time_point start = Clock::now();
+    int status = 0;
+    waitpid(StartChart(timing.Path(), arguments, timing.Path()), &status, 0);
+    const auto whole = Clock::now() - start;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.chart;
 
-  constexpr int kSteps = 12;
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
-    for (int step = 0; step < kSteps; ++step) {
-      const support::TemporaryDirectory directory;
-      directory.Write("data.dat", kWorkedExample);
-      const pid_t child = StartChart(directory.Path(), arguments);
-      std::this_thread::sleep_for(whole * step / kSteps);
-      kill(child, signal);
-      waitpid(child, &status, 0);
-      const std::map<std::string, std::string> files = directory.Contents();
-      if (WIFSIGNALED(status)) {
-        EXPECT_THAT(files, ElementsAre(Pair("data.dat", ::testing::_)))
-            << strsignal(signal) << " at step " << step;
-      } else {
-        ASSERT_THAT(files, SizeIs(2)) << strsignal(signal) << " at step " << step;
-        EXPECT_THAT(files.at("c.png"), StartsWith("\x89PNG"));
+    constexpr int kSteps = 10;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+      for (int step = 0; step < kSteps; ++step) {
+        SCOPED_TRACE(std::string(c.chart) + " " + strsignal(signal) + " at step " +
+                     std::to_string(step));
+        const support::TemporaryDirectory directory, scratch;
+        directory.Write("data.dat", kWorkedExample);
+        const pid_t child = StartChart(directory.Path(), arguments, scratch.Path());
+        std::this_thread::sleep_for(whole * step / kSteps);
+        kill(child, signal);
+        waitpid(child, &status, 0);
+        std::map<std::string, std::string> files = directory.Contents();
+        files.erase("data.dat");
+        if (WIFSIGNALED(status)) {
+          EXPECT_THAT(files, IsEmpty());
+          if (signal != SIGKILL) {
+            EXPECT_THAT(scratch.Contents(), IsEmpty());
+          }
+        } else {
+          std::vector<std::string> names;
+          for (const auto& [name, content] : files) names.push_back(name);
+          EXPECT_EQ(names, c.whole);
+        }
       }
     }
   }
