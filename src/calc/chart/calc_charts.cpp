@@ -156,10 +156,17 @@ std::optional<std::string> DrawTexPair(const std::string& gnuplot, const ChartSc
   const std::string pdf = ReadWholeFile(pdfDrawn, pdfRead);
   if (!texRead || !pdfRead) return NotWritten(gnuplot + " wrote nothing");
   const std::string picture = (target.parent_path() / pdfName).string();
-  if (std::optional<std::string> failure = WriteFileWhole(picture, pdf)) {
-    return *failure + " (" + picture + ")";
+  PendingFile pictureFile(picture), texFile(settings.path);
+  if (std::optional<std::string> problem = pictureFile.Write(pdf)) {
+    return *problem + " (" + picture + ")";
   }
-  return WriteFileWhole(settings.path, tex);
+  if (std::optional<std::string> problem = texFile.Write(tex)) return problem;
+  // Both take their names with no end signal between them.
+  const EndSignalsHeld held;
+  if (std::optional<std::string> problem = pictureFile.Publish()) {
+    return *problem + " (" + picture + ")";
+  }
+  return texFile.Publish();
 }
 
 }  // namespace

@@ -121,6 +121,12 @@ PendingFile::~PendingFile() {
   }
 }
 
+std::optional<std::string> PendingFile::Write(std::string_view content) {
+  if (fd_ < 0) return problem_;
+  if (!WriteAll(fd_, content)) return "not written: " + Reason(errno);
+  return std::nullopt;
+}
+
 long long PendingFile::Size() const {
   struct stat written {};
   if (fd_ < 0 || fstat(fd_, &written) != 0) return -1;
@@ -156,8 +162,7 @@ std::optional<std::string> PendingFile::Publish() {
 
 std::optional<std::string> WriteFileWhole(const std::string& path, std::string_view content) {
   PendingFile file(path);
-  if (file.Problem()) return file.Problem();
-  if (!WriteAll(file.Descriptor(), content)) return "not written: " + Reason(errno);
+  if (std::optional<std::string> problem = file.Write(content)) return problem;
   return file.Publish();
 }
 

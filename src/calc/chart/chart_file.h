@@ -30,6 +30,9 @@ class PendingFile {
   const std::optional<std::string>& Problem() const { return problem_; }
   int Descriptor() const { return fd_; }
 
+  // Adds `content` to the file; why it could not, or none.
+  std::optional<std::string> Write(std::string_view content);
+
   // The bytes written into it so far, -1 if that cannot be told.
   long long Size() const;
 
