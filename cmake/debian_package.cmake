@@ -28,12 +28,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The programs linked whole still read the terminfo database, in the format
 # of the ncurses they were linked with: the common terminal types come with
 # ncurses-base (essential, hence the version), the rarer ones with
-# ncurses-term.
+# ncurses-term; the charts are drawn by gnuplot, when it is there.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(KALIDROX_PACKAGE_NCURSESW REQUIRED ncursesw)
 string(REGEX MATCH "^[0-9]+\\.[0-9]+" ncurses_release ${KALIDROX_PACKAGE_NCURSESW_VERSION})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ncurses-base (>= ${ncurses_release})")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ncurses-term")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ncurses-term, gnuplot-nox")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # What lintian is told of the choices it would otherwise report, in the

@@ -7,12 +7,12 @@ set -eu
 
 # Building the programs, and their package (dpkg-shlibdeps, file).
 build_packages="g++ make cmake pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev \
-libplplot-dev plplot-driver-cairo fonts-dejavu-core libboost-math-dev libdragonbox-dev \
+libboost-math-dev libdragonbox-dev \
 dpkg-dev file"
 # The tests and the benchmarks besides: the package's checker and the
 # reader of its manual pages among them.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev libtinyxml2-dev \
-lintian man-db clang-format"
+gnuplot-nox fonts-dejavu-core lintian man-db clang-format"
 
 packages="$build_packages $test_packages"
 install=yes

@@ -112,10 +112,10 @@ TEST(KalidroxProgram, ARefusedDataFileEndsBeforeTheTerminalIsTouched) {
     std::string message;
   } cases[] = {
       {"unknown.dat",
-       "unknown.dat, line 2: unknown symbol \"Tx\" (see kalidrox-calc --help for the symbols)"},
-      {"refused.dat", "refused.dat, line 2: h1 = \"4 cm\" is not a number"},
-      {"long.dat", "long.dat, line 1: I = \"2000.0000000000000\": the text has 18 characters"},
-      {"twice.dat", "twice.dat, line 2: I is given again (first on twice.dat, line 1)"},
+       "unknown.dat:2: unknown symbol \"Tx\" (see kalidrox-calc --help for the symbols)"},
+      {"refused.dat", "refused.dat:2: h1 = \"4 cm\" is not a number"},
+      {"long.dat", "long.dat:1: I = \"2000.0000000000000\": the text has 18 characters"},
+      {"twice.dat", "twice.dat:2: I is given again (first on twice.dat:1)"},
       {"folder.dat", "the data file folder.dat is not a regular file"},
       {"fifo.dat", "the data file fifo.dat is not a regular file"},
       {"/dev/full", "the data file /dev/full is not a regular file"},

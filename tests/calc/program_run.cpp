@@ -9,7 +9,7 @@ namespace kalidrox::support {
 
 CalcRun RunCalc(const std::vector<std::string>& arguments, const std::string& input,
                    const std::vector<std::pair<std::string, std::string>>& files,
-                   const OutputTarget& output) {
+                   const OutputTarget& output, const std::vector<std::string>& environment) {
   const support::TemporaryDirectory directory;
   for (const auto& [name, content] : files) {
     if (name.ends_with('/')) {
@@ -22,6 +22,7 @@ CalcRun RunCalc(const std::vector<std::string>& arguments, const std::string& in
   options.arguments = {KALIDROX_CALC_PROGRAM};
   options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
   options.input = input;
+  options.environment = environment;
   options.workingDirectory = directory.Path();
   if (!output.file.empty()) {
     options.output = support::OutputTo::File;

@@ -26,9 +26,12 @@ struct OutputTarget {
 // Runs the built kalidrox-calc with `arguments`, `input` as its standard
 // input, in a fresh temporary directory that holds `files` (relative path,
 // content; a path that ends in "/" is made a directory).
+// `environment` holds NAME=value entries that replace or add to the
+// test's own.
 CalcRun RunCalc(const std::vector<std::string>& arguments, const std::string& input = {},
                    const std::vector<std::pair<std::string, std::string>>& files = {},
-                   const OutputTarget& output = {});
+                   const OutputTarget& output = {},
+                   const std::vector<std::string>& environment = {});
 
 // The lines of a program's output, without their line ends.
 std::vector<std::string> Lines(const std::string& text);

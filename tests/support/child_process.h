@@ -33,8 +33,9 @@ struct ChildOptions {
   unsigned hangGuardSeconds = 0;
   OutputTo output = OutputTo::Pipe;
   std::string outputFile;  // for OutputTo::File; relative to the working directory
-  // A limit in bytes on the files the program writes, -1 for none: a write
-  // past it stops short and the next one fails, as on a full disk.
+  // A limit in bytes on the files the program writes, -1 for none. SIGXFSZ
+  // is left at its default, which ends the program; one that ignores it
+  // sees the write past the limit stop short and the next one fail.
   long long fileSizeLimit = -1;
 };
 

@@ -3,7 +3,9 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string_view>
@@ -11,29 +13,40 @@
 namespace kalidrox::support {
 namespace {
 
-std::vector<SvgPoint> PointsOf(const char* attribute) {
-  std::vector<SvgPoint> points;
-  std::istringstream in(attribute == nullptr ? "" : attribute);
-  for (std::string pair; in >> pair;) {
-    const std::size_t comma = pair.find(',');
-    if (comma == std::string::npos) continue;
-    points.push_back(
-        {std::strtod(pair.c_str(), nullptr), std::strtod(pair.c_str() + comma + 1, nullptr)});
+// The subpaths of a path's "d": each move starts a polyline, each line-to
+// adds a point; the numbers come in pairs after M and L.
+std::vector<std::vector<SvgPoint>> SubpathsOf(const char* attribute) {
+  std::vector<std::vector<SvgPoint>> subpaths;
+  std::string data = attribute == nullptr ? "" : attribute;
+  for (char& c : data) {
+    if (c == ',') c = ' ';
   }
-  return points;
+  std::istringstream in(data);
+  for (std::string word; in >> word;) {
+    const char command = word.front();
+    if (command != 'M' && command != 'L') continue;
+    double x = 0, y = 0;
+    std::istringstream first(word.substr(1));
+    if (!(first >> x) || !(in >> y)) break;
+    if (command == 'M' || subpaths.empty()) subpaths.emplace_back();
+    subpaths.back().push_back({x, y});
+  }
+  return subpaths;
 }
 
-// The translation of "matrix(a b c d e f)", plus the element's own x and y
-// where there is no transform.
-SvgPoint AnchorOf(const tinyxml2::XMLElement& element) {
+// The translation of "translate(x,y) ..." or "translate(x y)"; none where
+// there is no such transform.
+SvgPoint TranslationOf(const tinyxml2::XMLElement& element) {
   const char* transform = element.Attribute("transform");
-  if (transform != nullptr && std::string_view(transform).starts_with("matrix(")) {
-    std::istringstream in(transform + 7);
-    double m[6] = {};
-    for (double& value : m) in >> value;
-    return {m[4], m[5]};
+  if (transform == nullptr || !std::string_view(transform).starts_with("translate(")) return {};
+  std::string numbers = transform + 10;
+  for (char& c : numbers) {
+    if (c == ',' || c == ')') c = ' ';
   }
-  return {element.DoubleAttribute("x"), element.DoubleAttribute("y")};
+  std::istringstream in(numbers);
+  SvgPoint at;
+  in >> at.x >> at.y;
+  return at;
 }
 
 void AppendText(const tinyxml2::XMLNode& node, std::string& text) {
@@ -46,23 +59,65 @@ void AppendText(const tinyxml2::XMLNode& node, std::string& text) {
   }
 }
 
-void Collect(const tinyxml2::XMLElement& element, SvgDrawing& drawing) {
+const char* AttributeOr(const tinyxml2::XMLElement& element, const char* name) {
+  const char* value = element.Attribute(name);
+  return value == nullptr ? "" : value;
+}
+
+// A colour as "#rrggbb", however the document writes it ("rgb( 31, 78,
+// 156)" or "#1F4E9C"); other texts as they are.
+std::string ColourOf(const tinyxml2::XMLElement& element, const char* name) {
+  std::string colour = AttributeOr(element, name);
+  if (colour.starts_with("rgb(")) {
+    std::string numbers = colour.substr(4);
+    for (char& c : numbers) {
+      if (c == ',' || c == ')') c = ' ';
+    }
+    std::istringstream in(numbers);
+    int red = 0, green = 0, blue = 0;
+    in >> red >> green >> blue;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", red, green, blue);
+    return hex;
+  }
+  for (char& c : colour) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return colour;
+}
+
+// `origin`: where the groups around the element put its coordinates.
+void Collect(const tinyxml2::XMLElement& element, SvgPoint origin, double fontSize,
+             SvgDrawing& drawing) {
   const std::string_view name = element.Name();
-  if (name == "polyline") {
-    drawing.polylines.push_back(PointsOf(element.Attribute("points")));
-    const char* stroke = element.Attribute("stroke");
-    drawing.polylineColours.push_back(stroke == nullptr ? "" : stroke);
+  if (name == "defs") return;
+  if (name == "path") {
+    for (std::vector<SvgPoint>& subpath : SubpathsOf(element.Attribute("d"))) {
+      for (SvgPoint& point : subpath) point = {point.x + origin.x, point.y + origin.y};
+      drawing.polylines.push_back(std::move(subpath));
+      drawing.polylineColours.push_back(ColourOf(element, "stroke"));
+    }
+    return;
+  }
+  if (name == "use") {
+    std::string shape = AttributeOr(element, "xlink:href");
+    if (shape.starts_with('#')) shape.erase(0, 1);
+    const SvgPoint at = TranslationOf(element);
+    drawing.markers.push_back(
+        {shape, ColourOf(element, "color"), {origin.x + at.x, origin.y + at.y}});
     return;
   }
   if (name == "text") {
-    SvgText text{{}, AnchorOf(element)};
+    SvgText text{{},
+                 {origin.x + element.DoubleAttribute("x"), origin.y + element.DoubleAttribute("y")},
+                 element.DoubleAttribute("font-size", fontSize)};
     AppendText(element, text.text);
     drawing.texts.push_back(std::move(text));
     return;
   }
+  const SvgPoint shift = TranslationOf(element);
+  const double size = element.DoubleAttribute("font-size", fontSize);
   for (const tinyxml2::XMLElement* child = element.FirstChildElement(); child;
        child = child->NextSiblingElement()) {
-    Collect(*child, drawing);
+    Collect(*child, {origin.x + shift.x, origin.y + shift.y}, size, drawing);
   }
 }
 
@@ -76,13 +131,14 @@ bool IsNumber(const std::string& text, double& value) {
 struct Label {
   double value;
   SvgPoint at;
+  double size;
 };
 
 std::vector<Label> NumericLabels(const SvgDrawing& drawing) {
   std::vector<Label> labels;
   for (const SvgText& text : drawing.texts) {
     double value = 0;
-    if (IsNumber(text.text, value)) labels.push_back({value, text.at});
+    if (IsNumber(text.text, value)) labels.push_back({value, text.at, text.size});
   }
   return labels;
 }
@@ -122,21 +178,30 @@ const std::vector<SvgPoint>& SvgDrawing::LongestPolyline() const {
   return longest == polylines.end() ? kNone : *longest;
 }
 
+std::vector<SvgMarker> SvgDrawing::MarkersIn(const std::string& colour) const {
+  std::vector<SvgMarker> found;
+  for (const SvgMarker& marker : markers) {
+    if (marker.colour == colour) found.push_back(marker);
+  }
+  return found;
+}
+
 std::optional<SvgDrawing> ReadSvg(const std::string& document) {
   tinyxml2::XMLDocument xml;
   if (xml.Parse(document.data(), document.size()) != tinyxml2::XML_SUCCESS) return std::nullopt;
   const tinyxml2::XMLElement* root = xml.RootElement();
   if (root == nullptr || std::string_view(root->Name()) != "svg") return std::nullopt;
   SvgDrawing drawing;
-  Collect(*root, drawing);
+  Collect(*root, {}, 0, drawing);
   return drawing;
 }
 
 std::optional<AxisScale> XAxisScale(const SvgDrawing& drawing) {
   std::vector<Label> labels = NumericLabels(drawing);
   if (labels.empty()) return std::nullopt;
+  // The document's y grows downwards.
   const double lowest =
-      std::min_element(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
+      std::max_element(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
         return a.at.y < b.at.y;
       })->at.y;
   std::erase_if(labels,
@@ -153,7 +218,10 @@ std::optional<AxisScale> YAxisScale(const SvgDrawing& drawing) {
       })->at.x;
   std::erase_if(labels,
                 [&](const Label& label) { return std::abs(label.at.x - leftmost) > kSameLine; });
-  return ScaleOf(labels, [](const Label& label) { return label.at.y; });
+  // gnuplot sets a label's baseline this share of its size below its tick.
+  constexpr double kMiddleAboveBaseline = 0.325;
+  return ScaleOf(labels,
+                 [](const Label& label) { return label.at.y - kMiddleAboveBaseline * label.size; });
 }
 
 }  // namespace kalidrox::support

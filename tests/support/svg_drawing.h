@@ -13,15 +13,28 @@ struct SvgPoint {
 
 struct SvgText {
   std::string text;  // the characters of all its parts, UTF-8
-  SvgPoint at;       // where it is anchored
+  SvgPoint at;       // where it is anchored: its baseline
+  double size = 0;   // the font size of its group, 0 if none is given
 };
 
-// The lines and the texts of an SVG chart, in the order of the document,
-// each in the coordinates of the group that holds the whole drawing.
+// A point mark: a use of one of the shapes the document defines.
+struct SvgMarker {
+  std::string shape;   // the id it refers to, without '#'
+  std::string colour;  // its colour attribute
+  SvgPoint at;
+};
+
+// The lines, the marks and the texts of an SVG chart as gnuplot writes it,
+// in the order of the document, in the document's coordinates. Each path
+// outside the definitions gives one polyline for each of its moves.
 struct SvgDrawing {
   std::vector<std::vector<SvgPoint>> polylines;
   std::vector<std::string> polylineColours;  // the stroke of each polyline
+  std::vector<SvgMarker> markers;
   std::vector<SvgText> texts;
+
+  // The marks in `colour`.
+  std::vector<SvgMarker> MarkersIn(const std::string& colour) const;
 
   // Whether some text reads exactly `text`.
   bool HasText(const std::string& text) const;
@@ -46,7 +59,9 @@ struct AxisScale {
 };
 
 // The x axis from the numeric labels in the lowest row of texts, the y
-// axis from those in the leftmost column; each needs two labels at least.
+// axis from those in the leftmost column, each label taken at the middle
+// of its digits, where gnuplot puts its tick; each needs two labels at
+// least.
 std::optional<AxisScale> XAxisScale(const SvgDrawing& drawing);
 std::optional<AxisScale> YAxisScale(const SvgDrawing& drawing);
 

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "calc/chart/calc_charts.h"
-#include "calc/chart/chart_file.h"
 #include "calc/run/sweep_run.h"
 #include "calc/worked_example_input.h"
 
@@ -13,11 +13,25 @@ namespace {
 
 constexpr long long kSweepValues = 10'000;
 
-ChartFormat FormatOf(const benchmark::State& state) {
-  return static_cast<ChartFormat>(state.range(0));
+// The formats by argument, in the order of ChartFormat.
+constexpr const char* kExtensions[] = {".svg", ".pdf", ".png", ".tex", ".gp"};
+
+// A chart file of the format the benchmark's argument names, in the
+// temporary directory, drawn by the gnuplot on the PATH.
+ChartSettings SettingsFor(const benchmark::State& state) {
+  ChartSettings settings;
+  settings.path =
+      (std::filesystem::temp_directory_path() /
+       ("kalidrox-chart-bench-" + std::to_string(getpid()) + kExtensions[state.range(0)]))
+          .string();
+  settings.searchPath = std::getenv("PATH");
+  return settings;
 }
 
-void SetFormatLabel(benchmark::State& state) { state.SetLabel(ChartDeviceName(FormatOf(state))); }
+void RemoveChart(const ChartSettings& settings) {
+  std::filesystem::remove(settings.path);
+  std::filesystem::remove(std::filesystem::path(settings.path).replace_extension(".pdf"));
+}
 
 // The computation of one data set, to set the charts against.
 void BM_ComputeOneDataSet(benchmark::State& state) {
@@ -26,18 +40,27 @@ void BM_ComputeOneDataSet(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeOneDataSet);
 
-// The chart of that computation, drawn into memory. Argument: the format.
-void BM_DrawProfileChart(benchmark::State& state) {
-  const ProfileChart chart = ProfileChartOf(Calculate(support::WorkedExampleInput(), false));
-  for (auto _ : state) benchmark::DoNotOptimize(DrawProfileChart(chart, FormatOf(state)));
-  SetFormatLabel(state);
+// The chart of that computation: its script written and gnuplot run on it
+// into the file. Argument: the format.
+void BM_WriteProfileChart(benchmark::State& state) {
+  const ProfileChart chart =
+      ProfileChartOf(Calculate(support::WorkedExampleInput(), false), kHighestPlausibleTemperature);
+  const ChartSettings settings = SettingsFor(state);
+  for (auto _ : state) {
+    const auto problem = WriteChart(
+        settings, [&](const ChartStyle& style) { return ProfileChartScript(chart, style); });
+    if (problem) state.SkipWithError(problem->c_str());
+  }
+  state.SetLabel(kExtensions[state.range(0)]);
+  RemoveChart(settings);
 }
-BENCHMARK(BM_DrawProfileChart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteProfileChart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 SweepChart SweepOfCurrent(unsigned threads) {
   const CalcInput base = support::WorkedExampleInput();
   const SweepPlan plan = *ReadSweepPlan("I=1:4000:10000", false).plan;
-  SweepChart chart = SweepChartOf(PrepareCalculation(base).data, plan);
+  SweepChart chart =
+      SweepChartOf(PrepareCalculation(base).data, plan, kHighestPlausibleTemperature);
   RunSweep(base, plan, threads, nullptr, [&](const SweepChunk& chunk) {
     for (const SweepRow& row : chunk.rows) AddSweepRow(chart, row);
     return true;
@@ -55,30 +78,33 @@ void BM_ComputeSweep(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeSweep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The chart of that sweep, drawn into memory. Argument: the format.
-void BM_DrawSweepChart(benchmark::State& state) {
+// The script of that sweep alone, with its 10,000 rows inline.
+void BM_SweepChartScript(benchmark::State& state) {
   const SweepChart chart = SweepOfCurrent(AllCores());
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string drawn = DrawSweepChart(chart, FormatOf(state));
-    bytes = drawn.size();
+    const std::string script = SweepChartScript(chart, {});
+    bytes = script.size();
   }
-  SetFormatLabel(state);
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_DrawSweepChart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepChartScript)->Unit(benchmark::kMillisecond);
 
-// Writing the SVG of the sweep whole to a file, synced, in the temporary
-// directory.
-void BM_WriteSweepChartFile(benchmark::State& state) {
-  const std::string drawn = DrawSweepChart(SweepOfCurrent(AllCores()), ChartFormat::Svg);
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            ("kalidrox-chart-bench-" + std::to_string(getpid()) + ".svg"))
-                               .string();
-  for (auto _ : state) benchmark::DoNotOptimize(WriteFileWhole(path, drawn));
-  std::filesystem::remove(path);
+// The chart of that sweep drawn into its file. Argument: the format.
+void BM_WriteSweepChart(benchmark::State& state) {
+  const SweepChart chart = SweepOfCurrent(AllCores());
+  const ChartSettings settings = SettingsFor(state);
+  for (auto _ : state) {
+    const auto problem = WriteChart(
+        settings, [&](const ChartStyle& style) { return SweepChartScript(chart, style); });
+    if (problem) state.SkipWithError(problem->c_str());
+  }
+  state.SetLabel(kExtensions[state.range(0)]);
+  std::error_code missing;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(settings.path, missing));
+  RemoveChart(settings);
 }
-BENCHMARK(BM_WriteSweepChartFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSweepChart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kalidrox

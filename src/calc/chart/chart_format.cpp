@@ -1,12 +1,11 @@
 #include "calc/chart/chart_format.h"
 
-#include <plplot/plplot.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <string>
-#include <vector>
+#include <charconv>
+
+#include "calc/chart/gnuplot_text.h"
 
 namespace kalidrox {
 namespace {
@@ -14,20 +13,29 @@ namespace {
 struct FormatFacts {
   ChartFormat format;
   std::string_view extension;
-  const char* device;   // PLplot's
-  const char* package;  // the Debian package with the device's driver
 };
 
-// SVG from PLplot's own driver, which keeps texts as text; PDF and PNG from
-// its cairo drivers.
 constexpr auto kFormats = std::to_array<FormatFacts>({
-    {ChartFormat::Svg, ".svg", "svg", "libplplot17"},
-    {ChartFormat::Pdf, ".pdf", "pdfcairo", "plplot-driver-cairo"},
-    {ChartFormat::Png, ".png", "pngcairo", "plplot-driver-cairo"},
+    {ChartFormat::Svg, ".svg"},
+    {ChartFormat::Pdf, ".pdf"},
+    {ChartFormat::Png, ".png"},
+    {ChartFormat::Tex, ".tex"},
+    {ChartFormat::Script, ".gp"},
 });
 
-const FormatFacts& FactsOf(ChartFormat format) {
-  return *std::ranges::find(kFormats, format, &FormatFacts::format);
+// Texts stay text in every format (noenhanced: no character of a caption is
+// read as markup); one font, which fonts-dejavu-core brings.
+constexpr std::string_view kTextOptions = " noenhanced font \"DejaVu Sans,";
+
+std::string Inches(int pixels) {
+  return std::to_string(pixels / 100) + "." + std::to_string(pixels / 10 % 10) +
+         std::to_string(pixels % 10) + "in";
+}
+
+bool ReadSide(std::string_view text, int& side) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+  return error == std::errc() && end == text.data() + text.size() && !text.starts_with('+') &&
+         side >= kLeastChartSide && side <= kMostChartSide;
 }
 
 }  // namespace
@@ -45,23 +53,37 @@ std::optional<ChartFormat> ChartFormatOf(std::string_view path) {
   return std::nullopt;
 }
 
-const char* ChartDeviceName(ChartFormat format) { return FactsOf(format).device; }
+std::string ChartExtensionsText() { return ".svg, .pdf, .png, .tex or .gp"; }
 
-// Asked first because PLplot, given a device it lacks, offers a menu on
-// standard output and reads the choice from standard input.
-std::optional<std::string> ChartDriverProblem(ChartFormat format) {
-  constexpr int kMostDevices = 128;
-  std::vector<const char*> menu(kMostDevices), names(kMostDevices);
-  const char** menuData = menu.data();
-  const char** nameData = names.data();
-  int count = kMostDevices;
-  plgDevs(&menuData, &nameData, &count);
-  const std::string_view wanted = ChartDeviceName(format);
-  for (int i = 0; i < count; ++i) {
-    if (names[static_cast<std::size_t>(i)] == wanted) return std::nullopt;
+std::optional<ChartSize> ReadChartSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  ChartSize size;
+  if (x == std::string_view::npos || !ReadSide(text.substr(0, x), size.width) ||
+      !ReadSide(text.substr(x + 1), size.height)) {
+    return std::nullopt;
   }
-  return "PLplot has no " + std::string(wanted) + " driver (Debian package " +
-         FactsOf(format).package + ")";
+  return size;
+}
+
+std::string TerminalLines(ChartFormat format, ChartSize size, std::string_view outputName) {
+  const std::string pixels = std::to_string(size.width) + "," + std::to_string(size.height);
+  const std::string inches = Inches(size.width) + "," + Inches(size.height);
+  switch (format) {
+    case ChartFormat::Pdf:
+      return "set terminal pdfcairo size " + inches + std::string(kTextOptions) + "10\"\n";
+    case ChartFormat::Png:
+      return "set terminal pngcairo size " + pixels + std::string(kTextOptions) +
+             "10\" background rgb \"white\"\n";
+    case ChartFormat::Tex:
+      // The texts are set by LaTeX in the document's own font.
+      return "set terminal cairolatex pdf size " + inches + "\nset output " +
+             GnuplotString(outputName) + "\n";
+    case ChartFormat::Svg:
+    case ChartFormat::Script:
+      break;
+  }
+  return "set terminal svg size " + pixels + " fixed" + std::string(kTextOptions) +
+         "12\" background rgb \"white\"\n";
 }
 
 }  // namespace kalidrox

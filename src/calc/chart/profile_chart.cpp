@@ -1,75 +1,105 @@
 #include "calc/chart/profile_chart.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "calc/chart/chart_number.h"
-#include "calc/chart/chart_page.h"
+#include "calc/chart/chart_script.h"
+#include "calc/chart/gnuplot_text.h"
 
 namespace kalidrox {
 namespace {
 
-ChartWindow WindowOf(const ProfileChart& chart) {
+constexpr double kMillimetres = 1000;  // per metre
+
+// The temperatures the frame shows: every point and the contact, with room
+// above for the key's neighbourhood; a nearly flat profile still gets a
+// frame of some kelvin, so that the tick labels stay short.
+std::string TemperatureRange(const ProfileChart& chart) {
   double low = *std::min_element(chart.temperature.begin(), chart.temperature.end());
   double high = *std::max_element(chart.temperature.begin(), chart.temperature.end());
   if (chart.contactTemperature) {
     low = std::min(low, *chart.contactTemperature);
     high = std::max(high, *chart.contactTemperature);
   }
-  ChartWindow window{0, chart.h3, 0, 1, false};
-  // More room above, for the labels of the maximum and the contact.
-  FitTemperatures(window, low, high, 0.08, 0.25);
-  return window;
+  constexpr double kLeastSpan = 1.0;  // K
+  if (high - low < kLeastSpan) {
+    const double middle = (high + low) / 2;
+    low = middle - kLeastSpan / 2;
+    high = middle + kLeastSpan / 2;
+  }
+  const double span = high - low;
+  return "set yrange [" + GnuplotNumber(low - 0.06 * span) + ":" +
+         GnuplotNumber(high + 0.1 * span) + "]\n";
 }
 
-void DrawElements(ChartPage& page, const ProfileChart& chart) {
+// The elements as bands, every other one shaded, each named at the top of
+// the frame, the boundaries dashed.
+std::string ElementLines(const ChartStyle& style, const ProfileChart& chart) {
   const double starts[] = {0, chart.h1, chart.h2};
   const double ends[] = {chart.h1, chart.h2, chart.h3};
   const char* names[] = {"A", "B", "C"};
+  std::string lines;
   for (int i = 0; i < 3; ++i) {
     if (ends[i] <= starts[i]) continue;
-    page.TextAboveFrame((starts[i] + ends[i]) / 2, names[i]);
-    if (ends[i] < chart.h3) page.VerticalLine(ends[i], Ink::Boundary);
-  }
-}
-
-// The maximum and the contact temperature, each labelled just above its
-// point; where the two labels would meet, the higher point's goes on top.
-void DrawLabels(ChartPage& page, const ProfileChart& chart) {
-  const auto top = std::max_element(chart.temperature.begin(), chart.temperature.end());
-  const double maxX = chart.x[static_cast<std::size_t>(top - chart.temperature.begin())];
-  const double maxT = *top;
-  const double line = page.LineHeight();
-  double maxLabelY = maxT + 0.4 * line;
-  page.Markers({maxX}, {maxT}, Ink::Profile, Marker::Maximum);
-  if (chart.contactTemperature) {
-    const double contactT = *chart.contactTemperature;
-    double contactLabelY = contactT + 0.4 * line;
-    if (maxX < 0.3 * chart.h3 && std::abs(contactLabelY - maxLabelY) < line) {
-      if (contactT >= maxT) {
-        contactLabelY = maxLabelY + line;
-      } else {
-        maxLabelY = contactLabelY + line;
-      }
+    const double start = starts[i] * kMillimetres;
+    const double end = ends[i] * kMillimetres;
+    const std::string from = GnuplotNumber(start);
+    const std::string to = GnuplotNumber(end);
+    if (i == 1) {
+      lines += "set object rectangle from first " + from + ", graph 0 to first " + to +
+               ", graph 1 behind fillcolor rgb " + GnuplotString(ink::kShade) +
+               " fillstyle solid noborder\n";
     }
-    page.Markers({0}, {contactT}, Ink::Contact, Marker::Contact);
-    page.TextBeside(0, contactLabelY, "contact " + ChartNumber(contactT, 2) + " K", false);
+    lines += "set label " + style.Text(names[i]) + " at first " + GnuplotNumber((start + end) / 2) +
+             ", graph 0.96 center front\n";
+    if (ends[i] < chart.h3) {
+      lines += "set arrow from first " + to + ", graph 0 to first " + to +
+               ", graph 1 nohead dashtype 2 " + Colour(ink::kBoundary) + "\n";
+    }
   }
-  page.TextBeside(maxX, maxLabelY, "maximum " + ChartNumber(maxT, 2) + " K", maxX > chart.h3 / 2);
+  return lines;
 }
 
 }  // namespace
 
-std::string DrawProfileChart(const ProfileChart& chart, ChartFormat format) {
-  ChartPage page(format, static_cast<int>(chart.caption.size()));
-  page.Frame(WindowOf(chart), "x [m]", "T [K]", "Temperature along the current path");
-  DrawElements(page, chart);
-  page.Line(chart.x, chart.temperature, Ink::Profile);
-  page.Markers(chart.x, chart.temperature, Ink::Profile, Marker::Point);
-
-  DrawLabels(page, chart);
-  page.TextBelow(chart.caption);
-  return page.Finish();
+std::string ProfileChartScript(const ProfileChart& chart, const ChartStyle& style) {
+  std::vector<std::vector<double>> profile, above;
+  std::size_t top = 0;
+  for (std::size_t j = 0; j < chart.x.size(); ++j) {
+    const double x = chart.x[j] * kMillimetres;
+    profile.push_back({x, chart.temperature[j]});
+    if (chart.temperature[j] > chart.warnAbove) above.push_back({x, chart.temperature[j]});
+    if (chart.temperature[j] > chart.temperature[top]) top = j;
+  }
+  const double length = chart.h3 * kMillimetres;
+  std::string script =
+      FrameLines(style, "Temperature along the current path", "x [mm]", "T [K]", chart.caption);
+  // A little room left of the centre and right of the outlet, so that the
+  // marks at the two ends are whole.
+  script += "set xrange [" + GnuplotNumber(-0.02 * length) + ":" + GnuplotNumber(1.02 * length) +
+            "]\n" + TemperatureRange(chart) + ElementLines(style, chart);
+  script += DataBlock("profile", profile);
+  script += DataBlock("maximum", {profile[top]});
+  std::string plot = "plot $profile with linespoints lw 2 pointtype 7 pointsize 0.5 " +
+                     Colour(ink::kProfile) + " title " + style.Text("T(x)") +
+                     ", \\\n  $maximum with points " + "pointtype 9 pointsize 2 " +
+                     Colour(ink::kProfile) + " title " +
+                     style.Text("maximum " + KelvinText(chart.temperature[top]));
+  if (chart.contactTemperature) {
+    script += DataBlock("contact", {{0, *chart.contactTemperature}});
+    // An open square around the point, so that a maximum at the centre
+    // stays visible inside it.
+    plot += ", \\\n  $contact with points pointtype 4 pointsize 2.6 lw 2 " + Colour(ink::kContact) +
+            " title " + style.Text("contact " + KelvinText(*chart.contactTemperature));
+  }
+  if (chart.contactTemperature && *chart.contactTemperature > chart.warnAbove) {
+    above.push_back({0, *chart.contactTemperature});
+  }
+  if (!above.empty()) {
+    script += DataBlock("above", above);
+    plot += ", \\\n  $above with points pointtype 6 pointsize 1.6 lw 2 " + Colour(ink::kWarning) +
+            " title " + style.Text("above " + GnuplotNumber(chart.warnAbove) + " K");
+  }
+  return script + plot + "\n";
 }
 
 }  // namespace kalidrox

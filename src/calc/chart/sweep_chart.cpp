@@ -1,9 +1,11 @@
 #include "calc/chart/sweep_chart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
-#include "calc/chart/chart_page.h"
+#include "calc/chart/chart_script.h"
+#include "calc/chart/gnuplot_text.h"
 
 namespace kalidrox {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 constexpr std::size_t kMarkedPoints = 60;
 // The note under the chart breaks its lines before this many characters
 // and has at most this many lines.
-constexpr std::size_t kNoteLineLength = 80;
+constexpr std::size_t kNoteLineLength = 100;
 constexpr std::size_t kNoteLines = 3;
 
 // Where no value was computed the frame shows the temperatures the path and
@@ -22,15 +24,28 @@ constexpr double kEmptyHigh = 500;
 
 using Reading = std::function<double(const SweepChartPoint&)>;
 
-ChartWindow WindowOf(const SweepChart& chart) {
-  ChartWindow window;
-  window.logarithmicX = chart.logarithmic;
-  window.xMin = std::min(chart.from, chart.to);
-  window.xMax = std::max(chart.from, chart.to);
-  if (window.xMin == window.xMax) {
-    const double value = window.xMin;
-    window.xMin = chart.logarithmic ? value / 1.25 : value - std::max(0.05 * value, 1e-9);
-    window.xMax = chart.logarithmic ? value * 1.25 : value + std::max(0.05 * value, 1e-9);
+std::string Range(const char* axis, double low, double high) {
+  return std::string("set ") + axis + "range [" + GnuplotNumber(low) + ":" + GnuplotNumber(high) +
+         "]\n";
+}
+
+std::string RangeLines(const SweepChart& chart) {
+  double xMin = std::min(chart.from, chart.to);
+  double xMax = std::max(chart.from, chart.to);
+  if (xMin == xMax) {
+    const double value = xMin;
+    xMin = chart.logarithmic ? value / 1.25 : value - std::max(0.05 * std::abs(value), 1e-9);
+    xMax = chart.logarithmic ? value * 1.25 : value + std::max(0.05 * std::abs(value), 1e-9);
+  }
+  // A little room at the two ends, so that their marks are whole.
+  if (chart.logarithmic) {
+    const double room = std::pow(xMax / xMin, 0.01);
+    xMin /= room;
+    xMax *= room;
+  } else {
+    const double room = 0.01 * (xMax - xMin);
+    xMin -= room;
+    xMax += room;
   }
   double low = kEmptyLow, high = kEmptyHigh;
   if (!chart.points.empty()) {
@@ -44,28 +59,32 @@ ChartWindow WindowOf(const SweepChart& chart) {
       }
     }
   }
-  FitTemperatures(window, low, high, 0.05, 0.05);
-  return window;
+  const double span = std::max(high - low, 1.0);
+  return (chart.logarithmic ? "set logscale x 10\n" : "") + Range("x", xMin, xMax) +
+         Range("y", low - 0.05 * span, high + 0.05 * span);
 }
 
-// One reading of the points as lines through the runs of consecutive
-// computed values; a run of one value, or every value of a short sweep, is
-// marked.
-void DrawSeries(ChartPage& page, const SweepChart& chart, const Reading& reading, Ink ink) {
-  const bool markAll = chart.points.size() <= kMarkedPoints;
-  std::size_t start = 0;
-  while (start < chart.points.size()) {
-    std::size_t end = start + 1;
-    while (end < chart.points.size() && !chart.points[end].afterGap) ++end;
-    std::vector<double> x, y;
-    for (std::size_t i = start; i < end; ++i) {
-      x.push_back(chart.points[i].value);
-      y.push_back(reading(chart.points[i]));
-    }
-    if (x.size() > 1) page.Line(x, y, ink);
-    if (markAll || x.size() == 1) page.Markers(x, y, ink, Marker::Point);
-    start = end;
+// One reading of the points, a blank row wherever values were left out,
+// so that gnuplot breaks the line there.
+std::vector<std::vector<double>> Series(const SweepChart& chart, const Reading& reading) {
+  std::vector<std::vector<double>> rows;
+  for (const SweepChartPoint& point : chart.points) {
+    if (point.afterGap && !rows.empty()) rows.emplace_back();
+    rows.push_back({point.value, reading(point)});
   }
+  return rows;
+}
+
+// The points of a series that stand alone between gaps: a line cannot show
+// them, so they are marked even in a long sweep.
+std::vector<std::vector<double>> Lonely(const std::vector<std::vector<double>>& series) {
+  std::vector<std::vector<double>> lonely;
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    const bool alone = !series[i].empty() && (i == 0 || series[i - 1].empty()) &&
+                       (i + 1 == series.size() || series[i + 1].empty());
+    if (alone) lonely.push_back(series[i]);
+  }
+  return lonely;
 }
 
 // The note of the values left out, broken into lines, with the first
@@ -102,6 +121,25 @@ std::vector<std::string> LeftOutNote(const SweepChart& chart) {
   }
 }
 
+// A series as a line, its points marked in a short sweep or where they
+// stand alone; the plot's clauses and the data they read.
+void AddSeries(const ChartStyle& style, const SweepChart& chart, const std::string& name,
+               const std::string& title, const Reading& reading, const char* colour,
+               std::string& data, std::vector<std::string>& clauses) {
+  const std::vector<std::vector<double>> series = Series(chart, reading);
+  data += DataBlock(name, series);
+  const bool markAll = chart.points.size() <= kMarkedPoints;
+  clauses.push_back("$" + name +
+                    (markAll ? " with linespoints pointtype 7 pointsize 0.6" : " with lines") +
+                    " lw 2 " + Colour(colour) + " title " + style.Text(title));
+  const std::vector<std::vector<double>> lonely = Lonely(series);
+  if (!markAll && !lonely.empty()) {
+    data += DataBlock(name + "_alone", lonely);
+    clauses.push_back("$" + name + "_alone with points pointtype 7 pointsize 0.6 " +
+                      Colour(colour) + " notitle");
+  }
+}
+
 }  // namespace
 
 void SweepChart::AddComputed(double value, double maxTemperature, double contactTemperature) {
@@ -115,27 +153,44 @@ void SweepChart::AddLeftOut(const std::string& text, const std::string& reason) 
   lastWasLeftOut_ = true;
 }
 
-std::string DrawSweepChart(const SweepChart& chart, ChartFormat format) {
+std::string SweepChartScript(const SweepChart& chart, const ChartStyle& style) {
   std::vector<std::string> below = chart.caption;
   for (std::string& line : LeftOutNote(chart)) below.push_back(std::move(line));
-  ChartPage page(format, static_cast<int>(below.size()));
   const std::string quantity =
       chart.unit.empty() ? chart.symbol : chart.symbol + " [" + chart.unit + "]";
-  page.Frame(WindowOf(chart), quantity, "T [K]",
-             (chart.contact ? "Maximum and contact temperature against "
-                            : "Maximum temperature against ") +
-                 chart.symbol);
-  DrawSeries(
-      page, chart, [](const SweepChartPoint& p) { return p.maxTemperature; }, Ink::Profile);
-  std::vector<LegendEntry> legend{{"maximum", Ink::Profile}};
+  std::string script = FrameLines(style,
+                                  (chart.contact ? "Maximum and contact temperature against "
+                                                 : "Maximum temperature against ") +
+                                      chart.symbol,
+                                  quantity, "T [K]", below) +
+                       RangeLines(chart);
+  std::string data;
+  std::vector<std::string> clauses;
+  AddSeries(
+      style, chart, "maximum", "maximum", [](const SweepChartPoint& p) { return p.maxTemperature; },
+      ink::kProfile, data, clauses);
   if (chart.contact) {
-    DrawSeries(
-        page, chart, [](const SweepChartPoint& p) { return p.contactTemperature; }, Ink::Contact);
-    legend.push_back({"contact", Ink::Contact});
+    AddSeries(
+        style, chart, "contact", "contact",
+        [](const SweepChartPoint& p) { return p.contactTemperature; }, ink::kContact, data,
+        clauses);
   }
-  page.Legend(legend);
-  page.TextBelow(below);
-  return page.Finish();
+  std::vector<std::vector<double>> above;
+  for (const SweepChartPoint& point : chart.points) {
+    const double hottest = chart.contact ? std::max(point.maxTemperature, point.contactTemperature)
+                                         : point.maxTemperature;
+    if (hottest > chart.warnAbove) above.push_back({point.value, hottest});
+  }
+  if (!above.empty()) {
+    data += DataBlock("above", above);
+    clauses.push_back("$above with points pointtype 6 pointsize 1.6 lw 2 " + Colour(ink::kWarning) +
+                      " title " + style.Text("above " + GnuplotNumber(chart.warnAbove) + " K"));
+  }
+  // With no value computed there is nothing to plot but the frame.
+  if (chart.points.empty()) clauses = {"NaN notitle"};
+  std::string plot = "plot ";
+  for (std::size_t i = 0; i < clauses.size(); ++i) plot += (i > 0 ? ", \\\n  " : "") + clauses[i];
+  return script + data + plot + "\n";
 }
 
 }  // namespace kalidrox

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "calc/chart/chart_format.h"
+#include "calc/chart/chart_script.h"
+#include "calc/run/plausibility.h"
 
 namespace kalidrox {
 
 // One computed value of a sweep.
 struct SweepChartPoint {
-  double value = 0;
+  double value = 0;               // in the chart's unit
   double maxTemperature = 0;      // K
   double contactTemperature = 0;  // K, with a contact
   bool afterGap = false;          // values before it were left out
@@ -28,12 +29,14 @@ class SweepChart {
   static constexpr std::size_t kListedLeftOut = 12;
 
   std::string symbol;  // of the swept entry
-  std::string unit;    // empty for a quantity without one
-  double from = 0;     // the ends of the sweep
+  std::string unit;    // the chart's, empty for a quantity without one
+  double scale = 1;    // the chart's units per unit of the entry
+  double from = 0;     // the ends of the sweep, in the chart's unit
   double to = 0;
   bool logarithmic = false;
   bool contact = false;
-  std::vector<std::string> caption;  // lines under the chart
+  double warnAbove = kHighestPlausibleTemperature;  // K, points above are marked
+  std::vector<std::string> caption;                 // lines under the chart
 
   std::vector<SweepChartPoint> points;
   std::vector<LeftOutValue> listedLeftOut;
@@ -46,9 +49,11 @@ class SweepChart {
   bool lastWasLeftOut_ = false;
 };
 
-// The maximum temperature (and with a contact the contact temperature)
-// against the swept value, the line broken where values were left out, and
-// a note that lists them; the bytes of a file in `format`.
-std::string DrawSweepChart(const SweepChart& chart, ChartFormat format);
+// The gnuplot script that draws, in `style`, the maximum temperature
+// (and with a contact the contact temperature) against the swept value,
+// each line broken where values were left out, the points above the
+// warning level marked, and a note under the frame that lists the values
+// left out. The data are inline.
+std::string SweepChartScript(const SweepChart& chart, const ChartStyle& style);
 
 }  // namespace kalidrox

@@ -1,30 +1,36 @@
 #include "calc/cli/calc_main.h"
 
+#include <signal.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
+#include "calc/chart/end_signals.h"
 #include "calc/cli/calc_program.h"
-#include "calc/cli/chart_hand_over.h"
 #include "calc/cli/command_line.h"
 
 namespace kalidrox {
 
-int CalcMain(int argc, char** argv, ChartMaker* charts) {
-  // A file-size limit reached is a failed write, reported as every other
-  // one is, not the end of the program.
-  std::signal(SIGXFSZ, SIG_IGN);
+int CalcMain(int argc, char** argv) {
+  // A limit on the size of files is a write failure like a full disk, told
+  // and ended with 2, not a signal that ends the program unexplained.
+  signal(SIGXFSZ, SIG_IGN);
+  InstallEndSignalCleanup();
   OutputChannel out(STDOUT_FILENO, "standard output");
   OutputChannel err(STDERR_FILENO, "standard error");
-  const CommandLine commandLine = ReadCommandLine(argc, argv);
+  CommandLine commandLine = ReadCommandLine(argc, argv);
   if (!commandLine.options) {
     out.Write(commandLine.output);
     err.Write(commandLine.error);
     return FinalExitStatus(commandLine.exitStatus, out, err);
   }
-  if (commandLine.options->chart && charts == nullptr) return HandOverToChartingProgram(argv, err);
-  const int status = RunCalcProgram(*commandLine.options, stdin, out, err, charts);
+  CalcOptions& options = *commandLine.options;
+  if (options.gnuplot.empty()) {
+    if (const char* named = std::getenv("KALIDROX_GNUPLOT")) options.gnuplot = named;
+  }
+  options.searchPath = std::getenv("PATH");
+  const int status = RunCalcProgram(options, stdin, out, err);
   return FinalExitStatus(status, out, err);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "calc/chart/calc_charts.h"
+#include "calc/chart/chart_file.h"
 #include "calc/run/calculation.h"
 #include "calc/read/data_file.h"
 #include "calc/read/data_source.h"
@@ -25,6 +27,11 @@ bool ChartWritten(const std::string& path, const std::optional<std::string>& pro
   if (!problem) return true;
   err.Write("kalidrox-calc: --chart " + QuoteForMessage(path) + ": " + *problem + "\n");
   return false;
+}
+
+ChartSettings ChartSettingsOf(const CalcOptions& options) {
+  return {*options.chart, options.chartSize, options.gnuplot, options.searchPath,
+          options.warnAbove};
 }
 
 // The entries of the data file and of --set; the problems of reading them.
@@ -68,8 +75,7 @@ int ReportRefusal(const CalcInput& input, Calculation run, const ProblemList& pr
 }
 
 int RunSingle(const CalcInput& input, ProblemList& problems, bool unreadable,
-              const CalcOptions& options, OutputChannel& out, OutputChannel& err,
-              const ChartMaker* charts) {
+              const CalcOptions& options, OutputChannel& out, OutputChannel& err) {
   Calculation run = PrepareCalculation(input);
   if (!problems.Empty() || !run.configuration) {
     if (!unreadable) {
@@ -99,9 +105,11 @@ int RunSingle(const CalcInput& input, ProblemList& problems, bool unreadable,
               ": not written, there is no profile to draw\n");
     return ExitStatusOf(run.status);
   }
-  const std::string& path = *options.chart;
-  return ChartWritten(path, charts->WriteProfile(run, path), err) ? ExitStatusOf(run.status)
-                                                                  : kWriteFailed;
+  const ProfileChart chart = ProfileChartOf(run, options.warnAbove);
+  const std::optional<std::string> problem =
+      WriteChart(ChartSettingsOf(options),
+                 [&](const ChartStyle& style) { return ProfileChartScript(chart, style); });
+  return ChartWritten(*options.chart, problem, err) ? ExitStatusOf(run.status) : kWriteFailed;
 }
 
 std::unique_ptr<SweepWriter> MakeSweepWriter(OutputFormat format, const SweepPlan& plan,
@@ -148,10 +156,11 @@ int RunSensitivityProgram(const CalcInput& input, ProblemList& problems, const C
 }
 
 int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOptions& options,
-                    OutputChannel& out, OutputChannel& err, ChartMaker* charts) {
+                    OutputChannel& out, OutputChannel& err) {
   const std::unique_ptr<SweepWriter> writer =
       MakeSweepWriter(options.format, plan, input.data.contact);
-  if (options.chart) charts->BeginSweep(PrepareCalculation(input).data, plan);
+  std::optional<SweepChart> chart;
+  if (options.chart) chart = SweepChartOf(PrepareCalculation(input).data, plan, options.warnAbove);
   if (!out.Write(writer->Head())) return kWriteFailed;
   int exitStatus = 0;
   // The rows come written by the threads that computed them; once the
@@ -159,25 +168,27 @@ int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOpt
   RunSweep(input, plan, options.jobs == 0 ? AllCores() : options.jobs, writer.get(),
            [&](const SweepChunk& chunk) {
              exitStatus = std::max(exitStatus, chunk.exitStatus);
-             if (options.chart) {
-               for (const SweepRow& row : chunk.rows) charts->AddSweepRow(row);
+             if (chart) {
+               for (const SweepRow& row : chunk.rows) AddSweepRow(*chart, row);
              }
              return out.Write(chunk.text);
            });
   // A sweep cut short by a lost output has no whole chart to draw.
   if (!out.Write(writer->Tail(exitStatus)) || !options.chart) return exitStatus;
-  const std::string& path = *options.chart;
-  return ChartWritten(path, charts->WriteSweep(path), err) ? exitStatus : kWriteFailed;
+  const std::optional<std::string> problem =
+      WriteChart(ChartSettingsOf(options),
+                 [&](const ChartStyle& style) { return SweepChartScript(*chart, style); });
+  return ChartWritten(*options.chart, problem, err) ? exitStatus : kWriteFailed;
 }
 
 }  // namespace
 
 int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out,
-                   OutputChannel& err, ChartMaker* charts) {
-  // A chart that cannot be written is refused before anything is read or
-  // computed.
+                   OutputChannel& err) {
+  // A chart that cannot be written, or a gnuplot that is not there, is
+  // refused before anything is read or computed.
   if (options.chart) {
-    if (const std::optional<std::string> refusal = charts->Refusal(*options.chart)) {
+    if (const std::optional<std::string> refusal = ChartRefusal(ChartSettingsOf(options))) {
       err.Write("kalidrox-calc: " + *refusal + "\n");
       return ExitStatusOf(CalcStatus::InputError);
     }
@@ -186,9 +197,10 @@ int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out
   ProblemList problems;
   bool unreadable = false;
   ReadEntries(options, in, input, problems, unreadable);
+  input.warnAbove = options.warnAbove;
   if (options.solve) return RunSolveProgram(input, problems, options, out, err);
   if (options.sensitivity) return RunSensitivityProgram(input, problems, options, out, err);
-  if (!options.sweep) return RunSingle(input, problems, unreadable, options, out, err, charts);
+  if (!options.sweep) return RunSingle(input, problems, unreadable, options, out, err);
 
   SweepPlanReading sweep = ReadSweepPlan(*options.sweep, options.sweepLogarithmic);
   if (sweep.problem) problems.Add(std::move(*sweep.problem));
@@ -199,7 +211,7 @@ int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out
               " values is not drawn; nothing computed\n");
     return ExitStatusOf(CalcStatus::InputError);
   }
-  return RunSweepProgram(input, *sweep.plan, options, out, err, charts);
+  return RunSweepProgram(input, *sweep.plan, options, out, err);
 }
 
 int FinalExitStatus(int status, const OutputChannel& out, OutputChannel& err) {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "calc/chart/chart_maker.h"
 #include "calc/cli/command_line.h"
 #include "calc/report/output_channel.h"
 
@@ -10,10 +9,10 @@ namespace kalidrox {
 
 // Runs kalidrox-calc with the options read from its command line: reads the
 // data file and the overrides, checks them and computes one run or a sweep.
-// Results go to `out`, messages to `err`, a chart asked for to `charts`
-// (which may be null when none is asked for); returns the exit status.
+// Results go to `out`, messages to `err`, a chart asked for to its file;
+// returns the exit status.
 int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out,
-                   OutputChannel& err, ChartMaker* charts);
+                   OutputChannel& err);
 
 // The exit status to end with: `status`, or 2 with a message when the
 // results could not all be written.

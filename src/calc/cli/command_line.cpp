@@ -62,8 +62,9 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
                                             "step of the search")
                                  ->option_text("SYMBOL");
   CLI::Option* limitOption = app.add_option("--limit", options.limit,
-                                            "With --solve: max, contact or centre\n"
-                                            "temperature = VALUE kelvin, e.g. max=378")
+                                            "With --solve: hottest (to rate by), max,\n"
+                                            "contact or centre temperature = VALUE\n"
+                                            "kelvin, e.g. hottest=378")
                                  ->option_text("QUANTITY=VALUE");
   CLI::Option* sensitivity = app.add_flag("--sensitivity", options.sensitivity,
                                           "dT/d(ln x) of the maximum (and contact)\n"
@@ -83,11 +84,40 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
       ->option_text("N")
       ->check(CLI::Range(1u, 1024u));
 
+  app.add_option("--warn-above", options.warnAbove,
+                 "Warns of every result whose hottest\n"
+                 "temperature lies above KELVIN (default\n"
+                 "3700, where every metal has melted)")
+      ->option_text("KELVIN")
+      ->check(CLI::PositiveNumber);
+
   std::string chart;
   CLI::Option* chartOption = app.add_option("--chart", chart,
                                             "Also draws the profile, or the sweep,\n"
-                                            "into FILE: .svg, .pdf or .png")
+                                            "with gnuplot into FILE: .svg, .pdf,\n"
+                                            ".png, .tex (LaTeX) or .gp (the script)")
                                  ->option_text("FILE");
+  std::string chartSize;
+  CLI::Option* chartSizeOption =
+      app.add_option("--chart-size", chartSize,
+                     "The chart's size in pixels (default\n"
+                     "1000x700; PDF and .tex at 100 to the inch)")
+          ->option_text("WxH")
+          ->check(
+              [](const std::string& text) {
+                return ReadChartSize(text)
+                           ? std::string()
+                           : "WxH expected, each side " + std::to_string(kLeastChartSide) + " to " +
+                                 std::to_string(kMostChartSide) + ": " + text;
+              },
+              "WxH");
+  CLI::Option* gnuplotOption = app.add_option("--gnuplot", options.gnuplot,
+                                              "The gnuplot program to draw with\n"
+                                              "(default: $KALIDROX_GNUPLOT, else\n"
+                                              "gnuplot on the PATH)")
+                                   ->option_text("PATH");
+  chartSizeOption->needs(chartOption);
+  gnuplotOption->needs(chartOption);
   // A solve and a sensitivity table have no profile or sweep to draw.
   chartOption->excludes(solveOption);
   chartOption->excludes(sensitivity);
@@ -111,6 +141,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     options.sweepLogarithmic = true;
   }
   if (chartOption->count() > 0) options.chart = chart;
+  if (chartSizeOption->count() > 0) options.chartSize = *ReadChartSize(chartSize);
   if (solveOption->count() > 0) options.solve = solve;
   result.options = options;
   return result;

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/chart/chart_format.h"
+#include "calc/run/plausibility.h"
+
 namespace kalidrox {
 
 enum class OutputFormat { Report, Csv, Json };
@@ -18,7 +21,11 @@ struct CalcOptions {
   std::string limit;                 // QUANTITY=VALUE, with solve
   bool sensitivity = false;
   unsigned jobs = 0;                 // 0: all cores
-  std::optional<std::string> chart;  // a file for the chart, .svg, .pdf or .png
+  std::optional<std::string> chart;  // a file for the chart, by its extension
+  ChartSize chartSize;
+  std::string gnuplot;               // --gnuplot, else KALIDROX_GNUPLOT; empty: on the PATH
+  const char* searchPath = nullptr;  // the PATH gnuplot is looked for on
+  double warnAbove = kHighestPlausibleTemperature;  // K
 };
 
 // What the command line asks for: options to run with, or a text to print

@@ -22,7 +22,7 @@ std::string Assignment(std::string_view symbol, std::string_view text) {
 
 std::string EntryOrigin::Describe() const {
   if (!option.empty()) return option;
-  if (line > 0) return (file.empty() ? "" : file + ", ") + "line " + std::to_string(line);
+  if (line > 0) return (file.empty() ? "line " : file + ":") + std::to_string(line);
   return {};
 }
 

@@ -18,12 +18,20 @@ struct EntryOrigin {
   std::string option;  // "--set dA=0.05", or empty
 
   bool IsGiven() const { return line > 0 || !option.empty(); }
-  // "data.txt, line 4", "--set dA=0.05"; empty when not given.
+  // "data.txt:4", as editors jump to it, "--set dA=0.05"; empty when not
+  // given.
   std::string Describe() const;
 };
 
+// The model computes any temperature its formulas give; above this one no
+// metal a current path is made of is solid any more (tungsten melts at
+// 3695 K), so such a result describes no design. --warn-above sets another
+// level.
+inline constexpr double kHighestPlausibleTemperature = 3700;  // K
+
 // The entries of one calculation before the check: the data set's texts and
-// contact switch, and where each came from.
+// contact switch, and where each came from; and the level above which a
+// result is computed with a warning.
 struct CalcInput {
   DataSet data = MakeDataSet();
   std::array<EntryOrigin, kFieldCount> origins{};
@@ -31,6 +39,7 @@ struct CalcInput {
   // message is given already, so their emptiness is not reported again.
   std::array<bool, kFieldCount> refused{};
   EntryOrigin contactOrigin;
+  double warnAbove = kHighestPlausibleTemperature;  // K
 
   const EntryOrigin& Origin(int field) const {
     return origins[static_cast<std::size_t>(field - 1)];

@@ -1,5 +1,5 @@
 #include "format/number_text.h"
-#include "thermal/result_set.h"
+#include "calc/report/written_distance.h"
 #include "calc/report/reports.h"
 
 namespace kalidrox {
@@ -8,7 +8,7 @@ std::string ProfileCsv(const Calculation& run) {
   const double h3 = run.data.Value(field::h3);
   std::string text = "x,T\n";
   for (int j = 1; j <= kProfilePoints; ++j) {
-    text += ShortestText(ProfileDistance(h3, j)) + "," +
+    text += ShortestText(WrittenDistance(h3, j)) + "," +
             ShortestText(run.results.temperatureProfile.At(j)) + "\n";
   }
   return text;

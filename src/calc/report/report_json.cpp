@@ -1,6 +1,6 @@
 #include "calc/report/json_document.h"
 #include "calc/read/parameter_symbols.h"
-#include "thermal/result_set.h"
+#include "calc/report/written_distance.h"
 #include "calc/report/reports.h"
 #include "calc/report/screen_figures.h"
 #include "input/parameter_table.h"
@@ -59,15 +59,17 @@ Json ResultsJson(const Calculation& run, Json report) {
   const ResultSet& results = run.results;
   Json x = Json::array(), t = Json::array();
   for (int j = 1; j <= kProfilePoints; ++j) {
-    x.push_back(ProfileDistance(h3, j));
+    x.push_back(WrittenDistance(h3, j));
     t.push_back(results.temperatureProfile.At(j));
   }
   const bool contact = run.data.contact == ContactMode::TAK;
   report["profile"] = {{"x", x}, {"T", t}};
+  report["hottestTemperature"] = HottestTemperature(results, run.data.contact);
   report["maxTemperature"] = results.maxTemperature;
   if (!run.warnings.empty()) report["warnings"] = run.warnings;
   report["centreTemperature"] = results.centreTemperature;
-  report["contactResistance"] = contact ? Json(results.contactResistance) : Json(nullptr);
+  report["contactResistanceMilliohms"] =
+      contact ? Json(results.contactResistance * 1000) : Json(nullptr);
   report["contactTemperature"] = contact ? Json(results.contactTemperature) : Json(nullptr);
   report["screen"] = ScreenJson(run);
   return report;
@@ -81,8 +83,8 @@ Json RunJson(const CalcInput& input, const Calculation& run) {
   if (!run.failure.empty()) messages.push_back(run.failure);
 
   const bool checked = run.check.complete && run.check.inRange;
-  Json report =
-      JsonDocumentHead(StatusName(run.status), ExitStatusOf(run.status), messages, run.data.contact);
+  Json report = JsonDocumentHead(StatusName(run.status), ExitStatusOf(run.status), messages,
+                                 run.data.contact);
   report["inputs"] = InputsJson(input, run);
   report["check"] = {{"complete", run.check.complete},
                      {"inRange", run.check.inRange},

@@ -1,6 +1,7 @@
 #include "calc/report/configuration_text.h"
 #include "calc/report/reports.h"
 #include "calc/report/screen_figures.h"
+#include "format/real_to_text.h"
 
 namespace kalidrox {
 
@@ -24,6 +25,8 @@ std::string ReportText(const Calculation& run) {
     text += "│ " + figures.tableX[i] + "  │ " + figures.tableT[i] + " │\n";
   }
   text += "╘════════╧═════════╛\n";
+  text += ReportLine("Hottest temperature:",
+                     RealToText(HottestTemperature(run.results, run.data.contact), 7, 2), " [K]");
   text += ReportLine("Maximum temperature:", figures.chartMaxTemperature, " [K]");
   if (contact) {
     text += ReportLine("Contact temperature:", figures.contactTemperature, " [K]");

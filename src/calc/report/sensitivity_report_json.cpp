@@ -48,18 +48,19 @@ const char* DifferenceName(DifferenceKind difference) {
 nlohmann::ordered_json SensitivityJson(const SensitivityRun& run) {
   const DataSet& data = run.base.data;
   const bool contact = data.contact == ContactMode::TAK;
-  Json json =
-      JsonDocumentHead(StatusName(run.status), ExitStatusOf(run.status), run.messages, data.contact);
+  Json json = JsonDocumentHead(StatusName(run.status), ExitStatusOf(run.status), run.messages,
+                               data.contact);
   json["step"] = kSensitivityStep;
   json["computations"] = run.computations;
   if (run.base.status == CalcStatus::Computed) {
     const ResultSet& results = run.base.results;
     json["passes"] = run.base.passes;
+    json["hottestTemperature"] = HottestTemperature(results, data.contact);
     json["maxTemperature"] = results.maxTemperature;
     json["centreTemperature"] = results.centreTemperature;
     if (contact) {
       json["contactTemperature"] = results.contactTemperature;
-      json["contactResistance"] = results.contactResistance;
+      json["contactResistanceMilliohms"] = results.contactResistance * 1000;
     }
   }
   Json inputs = Json::array();

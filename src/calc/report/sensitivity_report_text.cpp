@@ -32,8 +32,10 @@ std::string Figure(const std::optional<SensitivityTemperatures>& elasticity,
 std::string SensitivityReportText(const SensitivityRun& run) {
   const bool contact = run.base.data.contact == ContactMode::TAK;
   const ResultSet& results = run.base.results;
-  std::string text =
-      ReportLine("Maximum temperature:", RealToText(results.maxTemperature, 7, 2), " [K]");
+  std::string text = ReportLine(
+      "Hottest temperature:",
+      RealToText(HottestTemperature(results, run.base.data.contact), 7, 2), " [K]");
+  text += ReportLine("Maximum temperature:", RealToText(results.maxTemperature, 7, 2), " [K]");
   if (contact) {
     text +=
         ReportLine("Contact temperature:", RealToText(results.contactTemperature, 7, 2), " [K]");

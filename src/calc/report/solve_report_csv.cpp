@@ -6,11 +6,15 @@ namespace kalidrox {
 std::string SolveCsv(const SolveRun& run) {
   const bool contact = run.contact == ContactMode::TAK;
   std::string text(Parameter(run.request.field).symbol);
-  text += contact ? ",maxTemperature,contactTemperature,passes\n"
-                  : ",maxTemperature,centreTemperature,passes\n";
+  text +=
+      ",hottestTemperature,maxTemperature,contactTemperature,centreTemperature,"
+      "contactResistanceMilliohms,passes\n";
   for (const SweepRow& crossing : run.crossings) {
-    text += crossing.text + "," + ShortestText(crossing.maxTemperature) + "," +
-            ShortestText(HeadlineTemperature(crossing, run.contact)) + "," +
+    text += crossing.text + "," + ShortestText(crossing.hottestTemperature) + "," +
+            ShortestText(crossing.maxTemperature) + "," +
+            (contact ? ShortestText(crossing.contactTemperature) : "") + "," +
+            ShortestText(crossing.centreTemperature) + "," +
+            (contact ? ShortestText(crossing.contactResistance * 1000) : "") + "," +
             std::to_string(crossing.passes) + "\n";
   }
   return text;

@@ -15,12 +15,13 @@ Json CrossingJson(const SweepRow& row, ContactMode contact) {
       {"text", row.text},
       {"value", row.value},
       {"passes", row.passes},
+      {"hottestTemperature", row.hottestTemperature},
       {"maxTemperature", row.maxTemperature},
       {"centreTemperature", row.centreTemperature},
   };
   if (contact == ContactMode::TAK) {
     json["contactTemperature"] = row.contactTemperature;
-    json["contactResistance"] = row.contactResistance;
+    json["contactResistanceMilliohms"] = row.contactResistance * 1000;
   }
   return json;
 }

@@ -54,8 +54,21 @@ std::string NoCrossing(const SolveRun& run) {
   return "none where the computation succeeds";
 }
 
+// A limit on the maximum leaves out the contact: where the contact stands
+// above the limit at a crossing, the rating is not safe by it.
+std::optional<std::string> ContactAboveMaxLimit(const SolveRun& run, const SweepRow& row) {
+  if (run.request.quantity != LimitQuantity::Max || run.contact == ContactMode::NIE ||
+      !(row.contactTemperature > run.request.limit)) {
+    return std::nullopt;
+  }
+  return "at " + SymbolOf(run) + " = " + row.text + " the contact stands at " +
+         Kelvin(row.contactTemperature) + ", above the limit of " + run.request.limitText +
+         " K; --limit hottest=" + run.request.limitText + " holds the contact to it too";
+}
+
 std::string Crossing(const SolveRun& run, const SweepRow& row) {
   std::string text = ReportLine(SymbolOf(run) + " at the limit:", row.text, UnitOf(run).c_str());
+  text += ReportLine("Hottest temperature:", RealToText(row.hottestTemperature, 7, 2), " [K]");
   text += ReportLine("Maximum temperature:", RealToText(row.maxTemperature, 7, 2), " [K]");
   if (run.contact == ContactMode::TAK) {
     text += ReportLine("Contact temperature:", RealToText(row.contactTemperature, 7, 2), " [K]");
@@ -64,7 +77,11 @@ std::string Crossing(const SolveRun& run, const SweepRow& row) {
   } else {
     text += ReportLine("Centre temperature:", RealToText(row.centreTemperature, 7, 2), " [K]");
   }
-  return text + ReportLine("Passes:", std::to_string(row.passes), "");
+  text += ReportLine("Passes:", std::to_string(row.passes), "");
+  if (std::optional<std::string> hotter = ContactAboveMaxLimit(run, row)) {
+    text += ReportLine("Warning:", *hotter, "");
+  }
+  return text;
 }
 
 }  // namespace
@@ -72,8 +89,8 @@ std::string Crossing(const SolveRun& run, const SweepRow& row) {
 std::vector<std::string> SolveMessages(const SolveRun& run) {
   std::vector<std::string> messages;
   for (std::size_t i = 0; i < run.failures.size(); ++i) {
-    messages.push_back(Stretch(run, run.search.failed[i]) + " cannot be computed: " +
-                       FailureReason(run.failures[i]));
+    messages.push_back(Stretch(run, run.search.failed[i]) +
+                       " cannot be computed: " + FailureReason(run.failures[i]));
   }
   const std::string quantity = LimitQuantityWords(run.request.quantity);
   if (run.crossings.size() > 1) {
@@ -85,6 +102,11 @@ std::vector<std::string> SolveMessages(const SolveRun& run) {
                        std::to_string(run.crossings.size()) + " values of " + SymbolOf(run) +
                        " (it rises and falls over the range): " + values +
                        "; the smallest comes first");
+  }
+  for (const SweepRow& crossing : run.crossings) {
+    if (std::optional<std::string> hotter = ContactAboveMaxLimit(run, crossing)) {
+      messages.push_back("warning: " + *hotter);
+    }
   }
   switch (StatusOf(run)) {
     case SolveStatus::NotReached:

@@ -17,8 +17,9 @@ void AppendQuotedField(std::string& out, std::string_view text) {
 }  // namespace
 
 std::string SweepCsvWriter::Head() const {
-  const char* headline = contact_ == ContactMode::TAK ? "contactTemperature" : "centreTemperature";
-  return std::string(SweptSymbol()) + ",maxTemperature," + headline + ",passes,status,message\n";
+  return std::string(SweptSymbol()) +
+         ",hottestTemperature,maxTemperature,contactTemperature,centreTemperature,"
+         "contactResistanceMilliohms,passes,status,message\n";
 }
 
 void SweepCsvWriter::AppendRow(const SweepRow& row, bool, std::string& out) const {
@@ -26,14 +27,20 @@ void SweepCsvWriter::AppendRow(const SweepRow& row, bool, std::string& out) cons
   out += ',';
   if (row.status == CalcStatus::Computed) {
     ShortestTexts numbers(out);
+    numbers.Append(row.hottestTemperature);
+    out += ',';
     numbers.Append(row.maxTemperature);
     out += ',';
-    numbers.Append(Headline(row));
+    if (contact_ == ContactMode::TAK) numbers.Append(row.contactTemperature);
+    out += ',';
+    numbers.Append(row.centreTemperature);
+    out += ',';
+    if (contact_ == ContactMode::TAK) numbers.Append(row.contactResistance * 1000);
     out += ',';
     AppendInteger(out, row.passes);
     out += ',';
   } else {
-    out += ",,";
+    out += ",,,,,";
     if (row.status != CalcStatus::InputError) AppendInteger(out, row.passes);
     out += ',';
   }

@@ -1,3 +1,4 @@
+#include "calc/report/json_document.h"
 #include "calc/report/json_text.h"
 #include "format/number_text.h"
 #include "calc/read/parameter_symbols.h"
@@ -36,16 +37,15 @@ SweepJsonWriter::SweepJsonWriter(const SweepPlan& plan, ContactMode contact)
 
 std::string SweepJsonWriter::Head() const {
   const Json sweep = {
-      {"symbol", SweptSymbol()},
-      {"field", plan_.field},
-      {"from", plan_.from},
-      {"to", plan_.to},
-      {"count", plan_.count},
-      {"spacing", plan_.logarithmic ? "logarithmic" : "linear"},
+      {"symbol", SweptSymbol()}, {"field", plan_.field},
+      {"from", plan_.from},      {"to", plan_.to},
+      {"count", plan_.count},    {"spacing", plan_.logarithmic ? "logarithmic" : "linear"},
   };
   return "{\n  \"program\": \"kalidrox-calc\",\n  \"version\": " +
-         CompactJsonText(kProgramVersion) + ",\n  \"contact\": \"" + ContactName(contact_) +
-         "\",\n  \"sweep\": " + JsonText(sweep, 2) + ",\n  \"rows\": [";
+         CompactJsonText(kProgramVersion) +
+         ",\n  \"schemaVersion\": " + std::to_string(kJsonSchemaVersion) + ",\n  \"contact\": \"" +
+         ContactName(contact_) + "\",\n  \"units\": " + JsonText(JsonUnits(), 2) +
+         ",\n  \"sweep\": " + JsonText(sweep, 2) + ",\n  \"rows\": [";
 }
 
 // The row as one object on a line of its own, its members in a fixed order.
@@ -60,6 +60,8 @@ void SweepJsonWriter::AppendRow(const SweepRow& row, bool first, std::string& ou
   // The figures of a computed row are finite.
   if (row.status == CalcStatus::Computed) {
     ShortestTexts numbers(out);
+    out += ",\"hottestTemperature\":"sv;
+    numbers.Append(row.hottestTemperature);
     out += ",\"maxTemperature\":"sv;
     numbers.Append(row.maxTemperature);
     out += ",\"centreTemperature\":"sv;
@@ -67,8 +69,8 @@ void SweepJsonWriter::AppendRow(const SweepRow& row, bool first, std::string& ou
     if (contact_ == ContactMode::TAK) {
       out += ",\"contactTemperature\":"sv;
       numbers.Append(row.contactTemperature);
-      out += ",\"contactResistance\":"sv;
-      numbers.Append(row.contactResistance);
+      out += ",\"contactResistanceMilliohms\":"sv;
+      numbers.Append(row.contactResistance * 1000);
     }
   }
   out += ",\"messages\":"sv;

@@ -6,7 +6,8 @@ namespace kalidrox {
 
 std::string SweepTableWriter::Head() const {
   const char* headline = contact_ == ContactMode::TAK ? "contact T [K]" : " centre T [K]";
-  return PadRight(std::string(SweptSymbol()), 17) + "max T [K]  " + headline + "  passes\n";
+  return PadRight(std::string(SweptSymbol()), 17) + "hottest T [K]      max T [K]  " + headline +
+         "  passes\n";
 }
 
 void SweepTableWriter::AppendRow(const SweepRow& row, bool, std::string& out) const {
@@ -20,7 +21,10 @@ void SweepTableWriter::AppendRow(const SweepRow& row, bool, std::string& out) co
     out += '\n';
     return;
   }
-  AppendPaddedLeft(out, RealToText(row.maxTemperature, 7, 1), 9);
+  // Every temperature with two decimals, as the contact's always had.
+  AppendPaddedLeft(out, RealToText(row.hottestTemperature, 7, 2), 13);
+  out += "  ";
+  AppendPaddedLeft(out, RealToText(row.maxTemperature, 7, 2), 13);
   out += "  ";
   AppendPaddedLeft(out, RealToText(Headline(row), 7, 2), 13);
   out += "  ";

@@ -1,5 +1,7 @@
 #include "calc/run/calculation.h"
 
+#include <algorithm>
+
 #include "calc/read/input_diagnosis.h"
 #include "calc/run/plausibility.h"
 
@@ -89,7 +91,12 @@ Calculation PrepareCalculation(const CalcInput& input) {
   return run;
 }
 
-void SolveCalculation(Calculation& run, bool recordPasses, long long passCap) {
+double HottestTemperature(const ResultSet& results, ContactMode contact) {
+  if (contact == ContactMode::NIE) return results.maxTemperature;
+  return std::max(results.maxTemperature, results.contactTemperature);
+}
+
+void SolveCalculation(Calculation& run, bool recordPasses, long long passCap, double warnAbove) {
   SilentObserver silent;
   PassRecorder recorder(run.passStartTemperatures);
   ComputationObserver& observer = recordPasses ? static_cast<ComputationObserver&>(recorder)
@@ -100,13 +107,14 @@ void SolveCalculation(Calculation& run, bool recordPasses, long long passCap) {
   if (run.status != CalcStatus::Computed) {
     run.failure = SolverFailureText(report.outcome, run.passes);
   } else {
-    run.warnings = PlausibilityWarnings(run.results.maxTemperature);
+    run.warnings =
+        PlausibilityWarnings(HottestTemperature(run.results, run.data.contact), warnAbove);
   }
 }
 
 Calculation Calculate(const CalcInput& input, bool recordPasses) {
   Calculation run = PrepareCalculation(input);
-  if (run.configuration) SolveCalculation(run, recordPasses);
+  if (run.configuration) SolveCalculation(run, recordPasses, kPassCap, input.warnAbove);
   return run;
 }
 

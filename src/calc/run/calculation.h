@@ -38,8 +38,13 @@ struct Calculation {
   std::vector<double> passStartTemperatures;  // the Tz each pass started from
   ResultSet results;                          // valid when computed
   std::string failure;                        // what went wrong in the solver
-  std::vector<std::string_view> warnings;     // about a computed result
+  std::vector<std::string> warnings;          // about a computed result
 };
+
+// The hottest point of a computed run: the profile's maximum, or with a
+// contact the contact's temperature where that is higher. What a rating
+// should be held to.
+double HottestTemperature(const ResultSet& results, ContactMode contact);
 
 // The check, the conversion and, once the check has passed, the
 // configuration; the status stays InputError until the solver has run.
@@ -47,7 +52,8 @@ Calculation PrepareCalculation(const CalcInput& input);
 
 // Runs the solver on data that passed the check. The per-pass temperatures
 // are kept only when `recordPasses` is set; a sweep needs only their number.
-void SolveCalculation(Calculation& run, bool recordPasses, long long passCap = kPassCap);
+void SolveCalculation(Calculation& run, bool recordPasses, long long passCap = kPassCap,
+                      double warnAbove = kHighestPlausibleTemperature);
 
 // Both of the above; the solver only when the check has passed.
 Calculation Calculate(const CalcInput& input, bool recordPasses);

@@ -22,6 +22,7 @@ struct QuantityNames {
 };
 
 constexpr auto kQuantityNames = std::to_array<QuantityNames>({
+    {LimitQuantity::Hottest, "hottest", "hottest temperature"},
     {LimitQuantity::Max, "max", "maximum temperature"},
     {LimitQuantity::Contact, "contact", "contact temperature"},
     {LimitQuantity::Centre, "centre", "centre temperature"},
@@ -66,14 +67,14 @@ SolveRequestReading ReadSolveRequest(std::string_view symbol, std::string_view l
   const std::size_t equals = limit.find('=');
   if (equals == std::string_view::npos) {
     return Refused(option +
-                   ": expected QUANTITY=VALUE with QUANTITY max, contact or centre and "
-                   "VALUE in kelvin, for example max=378");
+                   ": expected QUANTITY=VALUE with QUANTITY hottest, max, contact or "
+                   "centre and VALUE in kelvin, for example hottest=378");
   }
   const std::string_view name = TrimBlanks(limit.substr(0, equals));
   const std::optional<LimitQuantity> quantity = ReadQuantity(name);
   if (!quantity) {
     return Refused(option + ": unknown quantity " + QuoteForMessage(name) +
-                   " (max, contact or centre)");
+                   " (hottest, max, contact or centre)");
   }
   if (*quantity == LimitQuantity::Contact && contact == ContactMode::NIE) {
     return Refused(option + ": there is no contact temperature without a contact (contact = NIE)");

@@ -10,12 +10,15 @@
 namespace kalidrox {
 
 // The temperature a limit is set for.
-enum class LimitQuantity { Max, Contact, Centre };
+// Hottest: the larger of the maximum and, with a contact, the contact
+// temperature; the one to rate by.
+enum class LimitQuantity { Hottest, Max, Contact, Centre };
 
-// "max", "contact", "centre": as --limit names them.
+// "hottest", "max", "contact", "centre": as --limit names them.
 const char* LimitQuantityName(LimitQuantity quantity);
 
-// "maximum temperature", "contact temperature", "centre temperature".
+// "hottest temperature", "maximum temperature", "contact temperature",
+// "centre temperature".
 const char* LimitQuantityWords(LimitQuantity quantity);
 
 // --solve SYMBOL --limit QUANTITY=VALUE: the value of SYMBOL at which the

@@ -59,6 +59,8 @@ int ExitStatusOf(const SolveRun& run) {
 
 double QuantityOf(const SweepRow& row, LimitQuantity quantity) {
   switch (quantity) {
+    case LimitQuantity::Hottest:
+      return row.hottestTemperature;
     case LimitQuantity::Max:
       return row.maxTemperature;
     case LimitQuantity::Contact:

@@ -19,11 +19,12 @@ struct SweepRow {
   CalcStatus status = CalcStatus::InputError;
   long long passes = 0;
   double maxTemperature = 0;
+  double hottestTemperature = 0;  // the maximum, or the contact's where higher
   double centreTemperature = 0;
   double contactTemperature = 0;  // with a contact only
   double contactResistance = 0;   // with a contact only
   std::vector<std::string> messages;
-  std::vector<std::string_view> warnings;  // about a computed result
+  std::vector<std::string> warnings;  // about a computed result
 };
 
 // The temperature a row reports beside the maximum: the contact's with a

@@ -38,6 +38,7 @@ bool IsDimension(int number) {
 // The figures of a computed run, into its row.
 void TakeResults(const ResultSet& results, ContactMode contact, SweepRow& row) {
   row.maxTemperature = results.maxTemperature;
+  row.hottestTemperature = HottestTemperature(results, contact);
   row.centreTemperature = results.centreTemperature;
   if (contact == ContactMode::TAK) {
     row.contactTemperature = results.contactTemperature;
@@ -69,7 +70,7 @@ class RowComputer {
             ? std::bit_cast<std::uint64_t>(row.value) == std::bit_cast<std::uint64_t>(value)
             : text.IsShortestOfItsOwnValue() && std::isnormal(row.value);
     row.passes = 0;
-    row.maxTemperature = row.centreTemperature = 0;
+    row.maxTemperature = row.hottestTemperature = row.centreTemperature = 0;
     row.contactTemperature = row.contactResistance = 0;
     row.messages.clear();
     row.warnings.clear();
@@ -88,7 +89,7 @@ class RowComputer {
       return;
     }
     TakeResults(results_, input_.data.contact, row);
-    row.warnings = PlausibilityWarnings(row.maxTemperature);
+    row.warnings = PlausibilityWarnings(row.hottestTemperature, input_.warnAbove);
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -58,11 +59,13 @@ TEST_F(ChartFileTest, WritesTheFileWholeAndReplacesAnOldOne) {
 
 TEST_F(ChartFileTest, RefusesTargetsThatCannotBeWrittenAndSaysWhy) {
   fs::create_directory(directory_ / "sub.svg");
+  fs::create_directory(directory_ / "report.pdf");
   ASSERT_EQ(mkfifo(PathOf("pipe.png").c_str(), 0600), 0);
   std::ofstream(directory_ / "plain.txt") << "text";
   const std::pair<std::string, std::string> cases[] = {
-      {"chart.gif", "the file name must end in .svg, .pdf or .png"},
-      {"chart", "the file name must end in .svg, .pdf or .png"},
+      {"chart.gif", "the file name must end in .svg, .pdf, .png, .tex or .gp"},
+      {"chart", "the file name must end in .svg, .pdf, .png, .tex or .gp"},
+      {"report.tex", "its picture " + PathOf("report.pdf") + " is a directory"},
       {"sub.svg", "is a directory"},
       {"pipe.png", "is not a regular file"},
       {"missing/chart.svg",
@@ -75,7 +78,7 @@ TEST_F(ChartFileTest, RefusesTargetsThatCannotBeWrittenAndSaysWhy) {
   }
   EXPECT_EQ(ChartTargetProblem(PathOf("chart.pdf")), std::nullopt);
   // The trial leaves nothing behind.
-  EXPECT_THAT(Names(), ElementsAre("pipe.png", "plain.txt", "sub.svg"));
+  EXPECT_THAT(Names(), ElementsAre("pipe.png", "plain.txt", "report.pdf", "sub.svg"));
 }
 
 TEST_F(ChartFileTest, LeavesNothingBehindWhenTheWriteFails) {
@@ -86,6 +89,31 @@ TEST_F(ChartFileTest, LeavesNothingBehindWhenTheWriteFails) {
             "no file can be written in " + PathOf("missing") + ": No such file or directory");
   EXPECT_THAT(Names(), ElementsAre("sub.svg"));
   EXPECT_EQ(Content("sub.svg/inside"), "kept");
+}
+
+// Until it is published the file has no name in the directory, so that
+// nothing is left there whatever ends the program; one that is not
+// published leaves nothing.
+TEST_F(ChartFileTest, APendingFileHasNoNameUntilPublished) {
+  std::ofstream(directory_ / "chart.png") << "old";
+  {
+    PendingFile file(PathOf("chart.png"));
+    ASSERT_EQ(file.Problem(), std::nullopt);
+    ASSERT_EQ(write(file.Descriptor(), "new chart", 9), 9);
+    EXPECT_EQ(file.Size(), 9);
+    EXPECT_THAT(Names(), ElementsAre("chart.png"));
+    EXPECT_EQ(Content("chart.png"), "old");
+  }
+  EXPECT_THAT(Names(), ElementsAre("chart.png"));
+  EXPECT_EQ(Content("chart.png"), "old");
+
+  for (const char* name : {"chart.png", "new.svg"}) {
+    PendingFile file(PathOf(name));
+    ASSERT_EQ(write(file.Descriptor(), "new chart", 9), 9);
+    EXPECT_EQ(file.Publish(), std::nullopt) << name;
+    EXPECT_EQ(Content(name), "new chart") << name;
+  }
+  EXPECT_THAT(Names(), ElementsAre("chart.png", "new.svg"));
 }
 
 }  // namespace

@@ -5,18 +5,15 @@
 
 #include <cmath>
 
-#include "support/svg_drawing.h"
+#include "calc/chart/drawn_chart.h"
 
 namespace kalidrox {
 namespace {
 
-using support::ReadSvg;
 using support::SvgDrawing;
 using support::SvgPoint;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::Not;
 using ::testing::SizeIs;
 using ::testing::StartsWith;
 
@@ -41,16 +38,18 @@ SweepChart CurrentSweep(const std::vector<int>& failed, bool contact = false) {
 }
 
 SvgDrawing Drawn(const SweepChart& chart) {
-  const std::optional<SvgDrawing> drawing = ReadSvg(DrawSweepChart(chart, ChartFormat::Svg));
-  if (!drawing) throw std::runtime_error("not an SVG document");
-  return *drawing;
+  return support::DrawnSvg([&](const ChartStyle& style) { return SweepChartScript(chart, style); });
 }
 
-// The lines of more than two points: the runs of a series, in order.
-std::vector<std::vector<SvgPoint>> Runs(const SvgDrawing& drawing) {
+// The lines of more than two points in `colour` (a key's sample has two):
+// the runs of a series, in order.
+std::vector<std::vector<SvgPoint>> Runs(const SvgDrawing& drawing,
+                                        const std::string& colour = ink::kProfile) {
   std::vector<std::vector<SvgPoint>> runs;
-  for (const auto& line : drawing.polylines) {
-    if (line.size() > 2) runs.push_back(line);
+  for (std::size_t i = 0; i < drawing.polylines.size(); ++i) {
+    if (drawing.polylineColours[i] == colour && drawing.polylines[i].size() > 2) {
+      runs.push_back(drawing.polylines[i]);
+    }
   }
   return runs;
 }
@@ -58,8 +57,9 @@ std::vector<std::vector<SvgPoint>> Runs(const SvgDrawing& drawing) {
 std::vector<long> ValuesOf(const std::vector<SvgPoint>& run, const support::AxisScale& scale,
                            bool ofX) {
   std::vector<long> values;
-  for (const SvgPoint& point : run)
+  for (const SvgPoint& point : run) {
     values.push_back(std::lround(scale.ValueAt(ofX ? point.x : point.y)));
+  }
   return values;
 }
 
@@ -74,8 +74,8 @@ TEST(SweepChart, BreaksTheLineWhereValuesWereLeftOutAndListsThem) {
   EXPECT_THAT(ValuesOf(runs[1], *x, true), ElementsAre(6, 7, 8, 9));
   EXPECT_THAT(ValuesOf(runs[1], *y, false), ElementsAre(356, 357, 358, 359));
   EXPECT_TRUE(drawing.HasText(
-      "Left out, not computed: 3 of 10 values: I = 4 (overflow), I = 5 (overflow),"));
-  EXPECT_TRUE(drawing.HasText("I = 10 (overflow)."));
+      "Left out, not computed: 3 of 10 values: I = 4 (overflow), I = 5 (overflow), I = 10 "
+      "(overflow)."));
   for (const char* text :
        {"I [A]", "T [K]", "Maximum temperature against I", "maximum", "Sweep of I"}) {
     EXPECT_TRUE(drawing.HasText(text)) << text;
@@ -87,10 +87,10 @@ TEST(SweepChart, WithAContactDrawsTheContactTemperatureToo) {
   const SvgDrawing drawing = Drawn(CurrentSweep({}, true));
   const auto y = support::YAxisScale(drawing);
   ASSERT_TRUE(y);
-  const auto runs = Runs(drawing);
-  ASSERT_THAT(runs, SizeIs(2));
-  EXPECT_EQ(ValuesOf(runs[0], *y, false).front(), 351);
-  EXPECT_EQ(ValuesOf(runs[1], *y, false).front(), 352);
+  ASSERT_THAT(Runs(drawing), SizeIs(1));
+  ASSERT_THAT(Runs(drawing, ink::kContact), SizeIs(1));
+  EXPECT_EQ(ValuesOf(Runs(drawing)[0], *y, false).front(), 351);
+  EXPECT_EQ(ValuesOf(Runs(drawing, ink::kContact)[0], *y, false).front(), 352);
   EXPECT_TRUE(drawing.HasText("Maximum and contact temperature against I"));
   EXPECT_TRUE(drawing.HasText("contact"));
   EXPECT_FALSE(drawing.HasText("Left out, not computed:"));
@@ -100,8 +100,8 @@ TEST(SweepChart, WithAContactDrawsTheContactTemperatureToo) {
 // hold, in order, and counts the others.
 TEST(SweepChart, NamesTheFirstLeftOutValuesAndCountsTheRest) {
   SweepChart chart = CurrentSweep({});
-  for (int i = 0; i < 20; ++i) chart.AddLeftOut(std::to_string(100 + i), "pass cap");
-  EXPECT_EQ(chart.leftOutCount, 20);
+  for (int i = 0; i < 30; ++i) chart.AddLeftOut(std::to_string(100000 + i), "pass cap");
+  EXPECT_EQ(chart.leftOutCount, 30);
   EXPECT_THAT(chart.listedLeftOut, SizeIs(SweepChart::kListedLeftOut));
   const SvgDrawing drawing = Drawn(chart);
   std::vector<std::string> note;
@@ -109,18 +109,19 @@ TEST(SweepChart, NamesTheFirstLeftOutValuesAndCountsTheRest) {
     if (text.text.find("(pass cap)") != std::string::npos) note.push_back(text.text);
   }
   ASSERT_THAT(note, SizeIs(3));
-  EXPECT_THAT(note[0], StartsWith("Left out, not computed: 20 of 30 values: I = 100 (pass cap),"));
+  EXPECT_THAT(note[0],
+              StartsWith("Left out, not computed: 30 of 40 values: I = 100000 (pass cap),"));
   std::string all;
   for (const std::string& line : note) {
-    EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_LE(line.size(), 100u) << line;
     all += line + " ";
   }
   int listed = 0;
-  while (all.find("I = " + std::to_string(100 + listed) + " (pass cap),") != std::string::npos) {
+  while (all.find("I = " + std::to_string(100000 + listed) + " (pass cap),") != std::string::npos) {
     ++listed;
   }
   EXPECT_GT(listed, 5);
-  EXPECT_THAT(all, EndsWith(" and " + std::to_string(20 - listed) + " more. "));
+  EXPECT_THAT(all, EndsWith(" and " + std::to_string(30 - listed) + " more. "));
 }
 
 TEST(SweepChart, SpacesALogarithmicSweepByTheRatioOfItsValues) {
@@ -131,10 +132,27 @@ TEST(SweepChart, SpacesALogarithmicSweepByTheRatioOfItsValues) {
   chart.to = 1000;
   chart.logarithmic = true;
   for (double value : {10.0, 100.0, 1000.0}) chart.AddComputed(value, 360, 361);
-  const auto runs = Runs(Drawn(chart));
+  const SvgDrawing drawing = Drawn(chart);
+  const auto runs = Runs(drawing);
   ASSERT_THAT(runs, SizeIs(1));
   ASSERT_THAT(runs[0], SizeIs(3));
   EXPECT_NEAR(runs[0][1].x - runs[0][0].x, runs[0][2].x - runs[0][1].x, 0.02);
+  for (const char* label : {"10", "100", "1000"}) EXPECT_TRUE(drawing.HasText(label)) << label;
+}
+
+TEST(SweepChart, MarksExactlyTheValuesAboveTheWarningLevel) {
+  SweepChart chart = CurrentSweep({}, true);
+  // The contact, a kelvin hotter, is above from 7 on, the maximum from 8.
+  chart.warnAbove = 357;
+  const SvgDrawing drawing = Drawn(chart);
+  const auto x = support::XAxisScale(drawing);
+  ASSERT_TRUE(x);
+  EXPECT_TRUE(drawing.HasText("above 357 K"));
+  std::vector<long> marked;
+  for (const support::SvgMarker& mark : support::MarksInFrame(drawing, ink::kWarning)) {
+    marked.push_back(std::lround(x->ValueAt(mark.at.x)));
+  }
+  EXPECT_THAT(marked, ElementsAre(7, 8, 9, 10));
 }
 
 TEST(SweepChart, DrawsAFrameAndTheNoteWhenNoValueWasComputed) {
@@ -142,7 +160,8 @@ TEST(SweepChart, DrawsAFrameAndTheNoteWhenNoValueWasComputed) {
   EXPECT_THAT(Runs(drawing), SizeIs(0));
   EXPECT_TRUE(drawing.HasText("I [A]"));
   EXPECT_TRUE(drawing.HasText(
-      "Left out, not computed: 10 of 10 values: I = 1 (overflow), I = 2 (overflow),"));
+      "Left out, not computed: 10 of 10 values: I = 1 (overflow), I = 2 (overflow), I = 3 "
+      "(overflow),"));
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Not;
 using support::kWorkedExample;
 using support::Lines;
+using ::testing::Not;
 using support::CalcRun;
 using support::RunawayPath;
 using support::RunCalc;
@@ -45,12 +45,12 @@ TEST(CalcProgram, ReportsTheWorkedExampleAsTheResultsScreenShowsIt) {
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_THAT(run.err, IsEmpty());
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 19u) << run.out;
+  ASSERT_EQ(lines.size(), 20u) << run.out;
   EXPECT_EQ(lines[0], "Configuration:        length class 3, picture 13, with a contact");
   EXPECT_EQ(lines[4], "│  0.00  │ 363.824 │");
   EXPECT_EQ(lines[13], "│  0.27  │ 352.183 │");
-  EXPECT_EQ(lines[16], "Contact temperature:   363.89 [K]");
-  EXPECT_EQ(lines[18], "Passes:               5");
+  EXPECT_EQ(lines[17], "Contact temperature:   363.89 [K]");
+  EXPECT_EQ(lines[19], "Passes:               5");
 
   const CalcRun without = RunCalc({"--set", "contact=NIE", "-"}, kWorkedExample);
   EXPECT_EQ(without.exitStatus, 0);
@@ -75,7 +75,7 @@ TEST(CalcProgram, WritesTheWorkedExampleAsJson) {
   EXPECT_EQ(json["status"], "computed");
   EXPECT_EQ(json["passes"], 5);
   EXPECT_EQ(json["configuration"]["picture"], 13);
-  EXPECT_EQ(json["inputs"][0]["origin"], "data.txt, line 2");
+  EXPECT_EQ(json["inputs"][0]["origin"], "data.txt:2");
   EXPECT_EQ(json["screen"]["contactTemperature"], " 363.89");
   EXPECT_EQ(json["profile"]["T"].size(), 51u);
   // The CSV and the JSON carry the same numbers.
@@ -101,30 +101,27 @@ TEST(CalcProgram, RefusesBadInputWithAMessageAndStatus2) {
       {{"."}, "", "cannot read the data file .: Is a directory"},
       {{"-"},
        WorkedExampleWith("dA", "dA = 0,05"),
-       "(standard input), line 2: dA = \"0,05\" is not a number (diameter of element A, accepted "
+       "(standard input):2: dA = \"0,05\" is not a number (diameter of element A, accepted "
        "0.001 to 0.1 m); the decimal separator is a point"},
       {{"-"},
        WorkedExampleWith("Tc", ""),
        "Tc is missing (path temperature at its outlet from the chamber, accepted 273 to 500 K)"},
       {{"-"},
        WorkedExampleWith("I", "I = 4000.5"),
-       "line 26: I = \"4000.5\" is out of range (current of the path, accepted 1 to 4000 A)"},
+       ":26: I = \"4000.5\" is out of range (current of the path, accepted 1 to 4000 A)"},
       {{"-"},
        WorkedExampleWith("h2", "h2 = 0.35"),
-       "the dimensions must satisfy h1 <= h2 <= h3, found h1 = \"0.04\" ((standard input), line "
-       "3), h2 = \"0.35\" ((standard input), line 5), h3 = \"0.3\" ((standard input), line 7)"},
-      {{"-"}, kWorkedExample + "Ic = 3\n", "line 30: unknown symbol \"Ic\""},
-      {{"-"},
-       kWorkedExample + "I = 3\n",
-       "line 30: I is given again (first on (standard input), "
-       "line 26)"},
-      {{"-"}, kWorkedExample + "I 3\n", "line 30: expected `symbol = text`, found \"I 3\""},
+       "the dimensions must satisfy h1 <= h2 <= h3, found h1 = \"0.04\" ((standard input):3), "
+       "h2 = \"0.35\" ((standard input):5), h3 = \"0.3\" ((standard input):7)"},
+      {{"-"}, kWorkedExample + "Ic = 3\n", ":30: unknown symbol \"Ic\""},
+      {{"-"}, kWorkedExample + "I = 3\n", ":30: I is given again (first on (standard input):26)"},
+      {{"-"}, kWorkedExample + "I 3\n", ":30: expected `symbol = text`, found \"I 3\""},
       {{"-"},
        WorkedExampleWith("F", "F = 2000.000000000000"),
-       "line 29: F = \"2000.000000000000\": the text has 17 characters, at most 16 are accepted"},
+       ":29: F = \"2000.000000000000\": the text has 17 characters, at most 16 are accepted"},
       {{"-"},
        kWorkedExample + "contact = 1\n",
-       "line 30: contact = \"1\": expected TAK (a contact in the centre) or NIE (no contact)"},
+       ":30: contact = \"1\": expected TAK (a contact in the centre) or NIE (no contact)"},
       {{"--set", "I", "-"}, kWorkedExample, "--set \"I\": expected SYMBOL=TEXT"},
       {{"--set", "I=x", "-"}, kWorkedExample, "--set \"I=x\": I = \"x\" is not a number"},
       {{"--sweep", "I=1:2", "-"},
@@ -132,7 +129,7 @@ TEST(CalcProgram, RefusesBadInputWithAMessageAndStatus2) {
        "--sweep \"I=1:2\": expected SYMBOL=FROM:TO:N, for example I=1000:3000:21"},
       {{"--sweep", "I=1:2:3", "-"},
        WorkedExampleWith("pA", "pA = 9"),
-       "line 11: pA = \"9\" is out of range"},
+       ":11: pA = \"9\" is out of range"},
   };
   for (const auto& c : cases) {
     for (const char* format : {"report", "csv", "json"}) {
@@ -215,16 +212,19 @@ TEST(CalcProgram, SweepsWithRowsThatEqualSingleRuns) {
   EXPECT_EQ(sweep.exitStatus, 0);
   const std::vector<std::string> rows = Lines(sweep.out);
   ASSERT_EQ(rows.size(), 6u);
-  EXPECT_EQ(rows[0], "I,maxTemperature,contactTemperature,passes,status,message");
+  EXPECT_EQ(rows[0],
+            "I,hottestTemperature,maxTemperature,contactTemperature,centreTemperature,"
+            "contactResistanceMilliohms,passes,status,message");
   const char* currents[] = {"1000", "1500", "2000", "2500", "3000"};
   for (int i = 0; i < 5; ++i) {
     const Json single = Json::parse(
         RunCalc({"--set", std::string("I=") + currents[i], "-f", "json", "-"}, kWorkedExample).out);
-    EXPECT_EQ(rows[static_cast<std::size_t>(i) + 1], std::string(currents[i]) + "," +
-                                                         single["maxTemperature"].dump() + "," +
-                                                         single["contactTemperature"].dump() + "," +
-                                                         single["passes"].dump() + ",\"computed\",")
-        << i;
+    std::string expected = currents[i];
+    for (const char* member : {"hottestTemperature", "maxTemperature", "contactTemperature",
+                               "centreTemperature", "contactResistanceMilliohms", "passes"}) {
+      expected += "," + single[member].dump();
+    }
+    EXPECT_EQ(rows[static_cast<std::size_t>(i) + 1], expected + ",\"computed\",") << i;
   }
   // One core or all: the same output.
   EXPECT_EQ(RunCalc({"--sweep", "I=1000:3000:5", "-f", "csv", "-j", "1", "-"}, kWorkedExample).out,
@@ -236,9 +236,9 @@ TEST(CalcProgram, EndsASweepWithTheHighestStatusOfItsRows) {
   EXPECT_EQ(run.exitStatus, 2);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "I                max T [K]  contact T [K]  passes");
-  EXPECT_EQ(lines[1], "1000                 353.1         353.17       4");
-  EXPECT_THAT(lines[2], StartsWith("2000                 363.8"));
+  EXPECT_EQ(lines[0], "I                hottest T [K]      max T [K]  contact T [K]  passes");
+  EXPECT_EQ(lines[1], "1000                    353.17         353.15         353.17       4");
+  EXPECT_THAT(lines[2], StartsWith("2000                    363.89         363.82"));
   EXPECT_THAT(lines[4], StartsWith("8000             input error: --sweep: I = \"8000\" is out"));
 
   const Json json =
@@ -276,7 +276,7 @@ TEST(CalcProgram, ReportsARunawayWithStatus3) {
 // result for a design.
 TEST(CalcProgram, WarnsOfAMaximumTemperatureNoMetalSurvives) {
   const std::string warning =
-      "the maximum temperature lies above 3700 K, where every metal of a current path has "
+      "the hottest temperature lies above 3700 K, where every metal of a current path has "
       "melted: the result describes no design";
   for (const char* current : {"I=106.2", "I=106.3"}) {
     SCOPED_TRACE(current);
@@ -304,8 +304,10 @@ TEST(CalcProgram, WarnsOfAMaximumTemperatureNoMetalSurvives) {
   const std::vector<std::string> table =
       Lines(RunCalc(RunawayPath({"--sweep", "I=106.2:106.3:2"}), kWorkedExample).out);
   ASSERT_EQ(table.size(), 3u);
-  EXPECT_EQ(table[1], "106.2               3698.1        3698.10      14");
-  EXPECT_EQ(table[2], "106.3               3700.4        3700.42      14  warning: " + warning);
+  EXPECT_EQ(table[1], "106.2                  3698.10        3698.10        3698.10      14");
+  EXPECT_EQ(
+      table[2],
+      "106.3                  3700.42        3700.42        3700.42      14  warning: " + warning);
   const Json sweep = Json::parse(
       RunCalc(RunawayPath({"-f", "json", "--sweep", "I=106.2:106.3:2"}), kWorkedExample).out);
   EXPECT_FALSE(sweep["rows"][0].contains("warnings"));
@@ -370,26 +372,6 @@ TEST(CalcProgram, EndsWithStatus2AndAMessageWhenTheResultsCannotAllBeWritten) {
     EXPECT_EQ(partial.files.at("out.txt").size(), 500u);
     EXPECT_THAT(partial.err, ::testing::EndsWith(cut));
   }
-}
-
-// kalidrox-calc hands a run with --chart to kalidrox-calc-charting; without
-// it beside (or in libexec) the run must fail plainly, before computing.
-TEST(CalcProgram, SaysSoWhenTheChartingProgramIsMissing) {
-  namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "kalidrox-calc-alone-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path directory = pattern;
-  fs::copy_file(KALIDROX_CALC_PROGRAM, directory / "kalidrox-calc");
-  const std::string command = "cd '" + directory.string() +
-                              "' && ./kalidrox-calc --chart chart.svg - </dev/null >out 2>err";
-  const int status = std::system(command.c_str());
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-  std::ifstream err(directory / "err");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}),
-            "kalidrox-calc: --chart: cannot start kalidrox-calc-charting, which draws the charts: "
-            "No such file or directory\n");
-  EXPECT_FALSE(fs::exists(directory / "chart.svg"));
-  fs::remove_all(directory);
 }
 
 TEST(CalcProgram, HelpsANewUserAndTellsItsVersion) {

@@ -18,10 +18,15 @@ using support::RunCalc;
 using ::testing::StartsWith;
 using Json = nlohmann::ordered_json;
 
-TEST(CalcStudy, SolvesForTheRatedCurrentAndItsValueReproducesTheLimit) {
+// A limit on the maximum stays as it was, but the contact then stands
+// above it: the solve says so, and a limit on the hottest point holds both.
+TEST(CalcStudy, SolvesForTheRatedCurrentAndWarnsWhenTheContactIsHotter) {
+  const std::string hotter =
+      "at I = 2806.88397417505 the contact stands at 378.14 K, above the limit of 378 K; "
+      "--limit hottest=378 holds the contact to it too";
   const CalcRun run = RunCalc({"--solve", "I", "--limit", "max=378", "-"}, kWorkedExample);
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_THAT(run.err, IsEmpty());
+  EXPECT_EQ(run.err, "kalidrox-calc: warning: " + hotter + "\n");
   EXPECT_EQ(run.out,
             "Solved for:           I from 1 to 4000 [A]\n"
             "Limit:                maximum temperature = 378 K\n"
@@ -29,10 +34,13 @@ TEST(CalcStudy, SolvesForTheRatedCurrentAndItsValueReproducesTheLimit) {
             "Computations:         18\n"
             "\n"
             "I at the limit:       2806.88397417505 [A]\n"
+            "Hottest temperature:   378.14 [K]\n"
             "Maximum temperature:   378.00 [K]\n"
             "Contact temperature:   378.14 [K]\n"
             "Contact resistance:      0.003184 [mΩ]\n"
-            "Passes:               6\n");
+            "Passes:               6\n"
+            "Warning:              " +
+                hotter + "\n");
 
   const Json single =
       Json::parse(RunCalc({"--set", "I=2806.88397417505", "-f", "json", "-"}, kWorkedExample).out);
@@ -42,18 +50,52 @@ TEST(CalcStudy, SolvesForTheRatedCurrentAndItsValueReproducesTheLimit) {
   const std::vector<std::string> csv =
       Lines(RunCalc({"--solve", "I", "--limit", "max=378", "-f", "csv", "-"}, kWorkedExample).out);
   ASSERT_EQ(csv.size(), 2u);
-  EXPECT_EQ(csv[0], "I,maxTemperature,contactTemperature,passes");
-  EXPECT_EQ(csv[1], "2806.88397417505," + single["maxTemperature"].dump() + "," +
-                        single["contactTemperature"].dump() + ",6");
+  EXPECT_EQ(csv[0],
+            "I,hottestTemperature,maxTemperature,contactTemperature,centreTemperature,"
+            "contactResistanceMilliohms,passes");
+  std::string expected = "2806.88397417505";
+  for (const char* member : {"hottestTemperature", "maxTemperature", "contactTemperature",
+                             "centreTemperature", "contactResistanceMilliohms", "passes"}) {
+    expected += "," + single[member].dump();
+  }
+  EXPECT_EQ(csv[1], expected);
   const Json json = Json::parse(
       RunCalc({"--solve", "I", "--limit", "max=378", "-f", "json", "-"}, kWorkedExample).out);
   EXPECT_EQ(json["status"], "solved");
   EXPECT_EQ(json["exitStatus"], 0);
+  EXPECT_EQ(json["messages"], Json::array({"warning: " + hotter}));
   EXPECT_EQ(json["solve"]["symbol"], "I");
   EXPECT_EQ(json["solve"]["quantity"], "max");
   EXPECT_EQ(json["crossings"].size(), 1u);
   EXPECT_EQ(json["crossings"][0]["text"], "2806.88397417505");
   EXPECT_EQ(json["crossings"][0]["maxTemperature"], single["maxTemperature"]);
+}
+
+TEST(CalcStudy, RatesByTheHottestPointWhateverItIs) {
+  const Json solve = Json::parse(
+      RunCalc({"--solve", "I", "--limit", "hottest=378", "-f", "json", "-"}, kWorkedExample).out);
+  EXPECT_EQ(solve["status"], "solved");
+  EXPECT_EQ(solve["messages"], Json::array());
+  ASSERT_EQ(solve["crossings"].size(), 1u);
+  const std::string current = solve["crossings"][0]["text"];
+  const Json single =
+      Json::parse(RunCalc({"--set", "I=" + current, "-f", "json", "-"}, kWorkedExample).out);
+  // With the contact the hotter, the hottest point is the contact's.
+  EXPECT_NEAR(single["hottestTemperature"].get<double>(), 378, 1e-6);
+  EXPECT_EQ(single["hottestTemperature"], single["contactTemperature"]);
+  EXPECT_LT(single["maxTemperature"].get<double>(), 378);
+  EXPECT_LT(std::stod(current), 2806.88397417505);
+
+  // Without a contact the hottest point is the maximum.
+  const Json without = Json::parse(
+      RunCalc({"--solve", "I", "--limit", "hottest=378", "--set", "contact=NIE", "-f", "json", "-"},
+              kWorkedExample)
+          .out);
+  const Json max = Json::parse(
+      RunCalc({"--solve", "I", "--limit", "max=378", "--set", "contact=NIE", "-f", "json", "-"},
+              kWorkedExample)
+          .out);
+  EXPECT_EQ(without["crossings"], max["crossings"]);
 }
 
 TEST(CalcStudy, TellsWhyASolveFoundNoSingleAnswer) {
@@ -98,11 +140,12 @@ TEST(CalcStudy, WritesTheSensitivityTableRankedBySize) {
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_THAT(run.err, IsEmpty());
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 8u + 26u);
-  EXPECT_EQ(lines[0], "Maximum temperature:   363.82 [K]");
-  EXPECT_EQ(lines[7], "input  value            max T [K]  contact T [K]  difference");
-  EXPECT_EQ(lines[8], "Tc     350                 352.79         352.79  central");
-  EXPECT_EQ(lines[9], "dB     0.03                -39.02         -39.02  central");
+  ASSERT_EQ(lines.size(), 9u + 26u);
+  EXPECT_EQ(lines[0], "Hottest temperature:   363.89 [K]");
+  EXPECT_EQ(lines[1], "Maximum temperature:   363.82 [K]");
+  EXPECT_EQ(lines[8], "input  value            max T [K]  contact T [K]  difference");
+  EXPECT_EQ(lines[9], "Tc     350                 352.79         352.79  central");
+  EXPECT_EQ(lines[10], "dB     0.03                -39.02         -39.02  central");
   EXPECT_THAT(run.out, HasSubstr("\nkC     1.0                   1.46           1.46  one-sided "
                                  "above (lower bound)\n"));
 
@@ -157,7 +200,8 @@ TEST(CalcStudy, HelpTellsHowToSolveAndDifference) {
   const CalcRun help = RunCalc({"--help"});
   for (const char* part :
        {"--solve SYMBOL", "--limit QUANTITY=VALUE", "--sensitivity", "SOLVE AND SENSITIVITY",
-        "1 --solve found no value", "kalidrox-calc --solve I --limit max=378 chamber.dat"}) {
+        "1 --solve found no value", "kalidrox-calc --solve I --limit hottest=378 chamber.dat",
+        "rate by hottest"}) {
     EXPECT_THAT(help.out, HasSubstr(part));
   }
 }

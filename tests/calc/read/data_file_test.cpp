@@ -34,8 +34,8 @@ TEST(DataFile, ReadsTheWorkedExampleIntoTheFieldsWithTheirLines) {
   EXPECT_EQ(data.Field(field::kC).text, "1.0");
   EXPECT_EQ(data.Field(field::F).text, "2000");
   EXPECT_EQ(data.contact, ContactMode::TAK);
-  EXPECT_EQ(reading.input.Origin(field::dA).Describe(), "data.txt, line 2");
-  EXPECT_EQ(reading.input.Origin(field::F).Describe(), "data.txt, line 29");
+  EXPECT_EQ(reading.input.Origin(field::dA).Describe(), "data.txt:2");
+  EXPECT_EQ(reading.input.Origin(field::F).Describe(), "data.txt:29");
   for (int number = 1; number <= kFieldCount; ++number) {
     EXPECT_FALSE(data.Field(number).text.empty()) << number;
   }
@@ -88,15 +88,15 @@ TEST(DataFile, NamesTheLineSymbolAndTextOfEachStructuralProblem) {
   EXPECT_THAT(
       support::Messages(reading.problems),
       ElementsAre(
-          "data.txt, line 2: expected `symbol = text`, found \"h1 0.04\"",
-          "data.txt, line 3: unknown symbol \"da\" (symbols are case-sensitive: did you mean dA?)",
-          "data.txt, line 4: dA is given again (first on data.txt, line 1)",
-          "data.txt, line 5: unknown symbol \"xyz\" (see kalidrox-calc --help for the symbols)",
-          "data.txt, line 6: pA = \"12345678901234567\": the text has 17 characters, at most 16 "
+          "data.txt:2: expected `symbol = text`, found \"h1 0.04\"",
+          "data.txt:3: unknown symbol \"da\" (symbols are case-sensitive: did you mean dA?)",
+          "data.txt:4: dA is given again (first on data.txt:1)",
+          "data.txt:5: unknown symbol \"xyz\" (see kalidrox-calc --help for the symbols)",
+          "data.txt:6: pA = \"12345678901234567\": the text has 17 characters, at most 16 "
           "are accepted",
-          "data.txt, line 7: contact = \"yes\": expected TAK (a contact in the centre) or NIE (no "
+          "data.txt:7: contact = \"yes\": expected TAK (a contact in the centre) or NIE (no "
           "contact)",
-          "data.txt, line 9: contact is given again (first on data.txt, line 8)"));
+          "data.txt:9: contact is given again (first on data.txt:8)"));
   // The first of a repeated entry counts.
   EXPECT_EQ(reading.input.data.Field(field::dA).text, "0.05");
   EXPECT_EQ(reading.input.data.contact, ContactMode::NIE);

@@ -42,19 +42,19 @@ TEST(FormEntries, RefusesWhatTheFormCannotHold) {
     std::string message;
   } cases[] = {
       {"unknown symbol", "# x\nzz = 1\n",
-       "d.dat, line 2: unknown symbol \"zz\" (see kalidrox-calc --help for the symbols)"},
+       "d.dat:2: unknown symbol \"zz\" (see kalidrox-calc --help for the symbols)"},
       {"not a number", "dA = 0,05\n",
-       "d.dat, line 1: dA = \"0,05\" is not a number (diameter of element A, accepted 0.001 to "
+       "d.dat:1: dA = \"0,05\" is not a number (diameter of element A, accepted 0.001 to "
        "0.1 m); the decimal separator is a point"},
       {"a text the editor cannot type", "rA = 1e-8\x7f\n",
-       "d.dat, line 1: rA = \"1e-8\\x7F\" is not a number (resistivity of A at 293.15 K, accepted "
+       "d.dat:1: rA = \"1e-8\\x7F\" is not a number (resistivity of A at 293.15 K, accepted "
        "1e-8 to 5e-7 \xce\xa9m)"},
       {"over 16 characters", "I = 20000000000000000\n",
-       "d.dat, line 1: I = \"20000000000000000\": the text has 17 characters, at most 16 are "
+       "d.dat:1: I = \"20000000000000000\": the text has 17 characters, at most 16 are "
        "accepted"},
       {"twice the same symbol", "h1 = 0.04\nh1 = 0.05\n",
-       "d.dat, line 2: h1 is given again (first on d.dat, line 1)"},
-      {"no equals sign", "dA 0.05\n", "d.dat, line 1: expected `symbol = text`, found \"dA 0.05\""},
+       "d.dat:2: h1 is given again (first on d.dat:1)"},
+      {"no equals sign", "dA 0.05\n", "d.dat:1: expected `symbol = text`, found \"dA 0.05\""},
   };
   for (const auto& refused : cases) {
     EXPECT_THAT(support::Messages(ReadFormEntries(refused.content, "d.dat").problems),

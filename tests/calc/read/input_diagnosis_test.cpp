@@ -70,8 +70,8 @@ TEST(InputDiagnosis, NamesOriginSymbolTextAndAcceptedRange) {
           "--set F: F is missing (pressing force of the contact, accepted 1 to 3000 N); it is "
           "needed with contact = TAK",
           "--set eE: eE = \"x\" is not a number (emissivity of the screen, accepted 0.01 to 0.8)",
-          "the dimensions must satisfy h1 <= h2 <= h3, found h1 = \"0.04\" (data.txt, line 3), h2 "
-          "= \"0.01\" (--set h2), h3 = \"0.3\" (data.txt, line 7)"));
+          "the dimensions must satisfy h1 <= h2 <= h3, found h1 = \"0.04\" (data.txt:3), h2 "
+          "= \"0.01\" (--set h2), h3 = \"0.3\" (data.txt:7)"));
 }
 
 TEST(InputDiagnosis, ReportsAnEntryNeverGivenWithoutAnOrigin) {

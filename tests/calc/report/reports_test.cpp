@@ -43,6 +43,7 @@ TEST(ReportText, ShowsTheFiguresAsTheResultsScreenWritesThem) {
             "│  0.24  │ 354.255 │\n"
             "│  0.27  │ 352.183 │\n"
             "╘════════╧═════════╛\n"
+            "Hottest temperature:   363.89 [K]\n"
             "Maximum temperature:    363.8 [K]\n"
             "Contact temperature:   363.89 [K]\n"
             "Contact resistance:      0.003115 [mΩ]\n"
@@ -86,7 +87,7 @@ TEST(RunJson, CarriesInputsCheckPassesProfileResultsAndScreenTexts) {
   EXPECT_EQ(json["inputs"][6]["text"], "0.0039");
   EXPECT_EQ(json["inputs"][6]["number"], true);
   EXPECT_EQ(json["inputs"][6]["value"], 0.0039);
-  EXPECT_EQ(json["inputs"][6]["origin"], "data.txt, line 18");
+  EXPECT_EQ(json["inputs"][6]["origin"], "data.txt:18");
   EXPECT_EQ(json["check"], Json::parse(R"({"complete":true,"inRange":true,"focusField":null})"));
   EXPECT_EQ(json["configuration"],
             Json::parse(R"({"lengthClass":3,"picture":13,"contact":"TAK"})"));
@@ -96,7 +97,14 @@ TEST(RunJson, CarriesInputsCheckPassesProfileResultsAndScreenTexts) {
   EXPECT_EQ(json["profile"]["T"][50], 350);
   EXPECT_EQ(json["maxTemperature"], worked.run.results.maxTemperature);
   EXPECT_EQ(json["contactTemperature"], worked.run.results.contactTemperature);
-  EXPECT_EQ(json["contactResistance"], worked.run.results.contactResistance);
+  EXPECT_EQ(json["contactResistanceMilliohms"], worked.run.results.contactResistance * 1000);
+  EXPECT_EQ(json["hottestTemperature"], worked.run.results.contactTemperature);
+  EXPECT_EQ(json["schemaVersion"], 2);
+  EXPECT_EQ(json["units"]["temperature"], "K");
+  // The positions without the division's binary noise, the temperatures
+  // at full precision.
+  EXPECT_EQ(json["profile"]["x"][3], 0.018);
+  EXPECT_EQ(json["profile"]["x"][7], 0.042);
   EXPECT_EQ(json["screen"]["contactTemperature"], " 363.89");
   EXPECT_EQ(json["screen"]["table"][9], Json::parse(R"({"x":" 0.27","T":"352.183"})"));
   EXPECT_EQ(json["screen"]["passTemperatures"][1], "   371.2");
@@ -111,7 +119,7 @@ TEST(RunJson, ReportsARefusedInputWithTheCheckAndTheMessages) {
   EXPECT_EQ(json["status"], "input error");
   EXPECT_EQ(json["exitStatus"], 2);
   EXPECT_THAT(json["messages"].get<std::vector<std::string>>(),
-              ElementsAre("data.txt, line 24: Tc = \"600\" is out of range (path temperature at "
+              ElementsAre("data.txt:24: Tc = \"600\" is out of range (path temperature at "
                           "its outlet from the chamber, accepted 273 to 500 K)"));
   EXPECT_EQ(json["check"], Json::parse(R"({"complete":true,"inRange":false,"focusField":22})"));
   EXPECT_EQ(json["inputs"][25]["number"], false);

@@ -35,10 +35,10 @@ TEST(SolveRequest, RefusesWhatCannotBeSolvedFor) {
                 "--solve \"H\": H (Brinell hardness of the contact material) takes no part in the "
                 "computation without a contact (contact = NIE)"},
            Case{"I", "378", ContactMode::TAK,
-                "--limit \"378\": expected QUANTITY=VALUE with QUANTITY max, contact or centre and "
-                "VALUE in kelvin, for example max=378"},
+                "--limit \"378\": expected QUANTITY=VALUE with QUANTITY hottest, max, contact or "
+                "centre and VALUE in kelvin, for example hottest=378"},
            Case{"I", "hot=378", ContactMode::TAK,
-                "--limit \"hot=378\": unknown quantity \"hot\" (max, contact or centre)"},
+                "--limit \"hot=378\": unknown quantity \"hot\" (hottest, max, contact or centre)"},
            Case{"I", "contact=378", ContactMode::NIE,
                 "--limit \"contact=378\": there is no contact temperature without a contact "
                 "(contact = NIE)"},

@@ -135,17 +135,26 @@ TEST(SweepWriters, WriteComputedAndFailedRows) {
   const std::vector<SweepRow> rows = SweepRows(WorkedExampleInput(), plan, 1);
 
   SweepTableWriter table(plan, ContactMode::TAK);
-  EXPECT_EQ(table.Head(), "I                max T [K]  contact T [K]  passes\n");
-  EXPECT_EQ(RowText(table, rows[0]), "3000                 382.2         382.33       6\n");
+  EXPECT_EQ(table.Head(), "I                hottest T [K]      max T [K]  contact T [K]  passes\n");
+  EXPECT_EQ(RowText(table, rows[0]),
+            "3000                    382.33         382.17         382.33       6\n");
   EXPECT_THAT(RowText(table, rows[1]), HasSubstr("5000             input error: --sweep: I = "));
 
   SweepCsvWriter csv(plan, ContactMode::TAK);
-  EXPECT_EQ(csv.Head(), "I,maxTemperature,contactTemperature,passes,status,message\n");
-  EXPECT_THAT(RowText(csv, rows[0]), ::testing::StartsWith("3000,382.16"));
+  // The same columns with a contact and without one.
+  EXPECT_EQ(csv.Head(),
+            "I,hottestTemperature,maxTemperature,contactTemperature,centreTemperature,"
+            "contactResistanceMilliohms,passes,status,message\n");
+  EXPECT_EQ(SweepCsvWriter(plan, ContactMode::NIE).Head(), csv.Head());
+  EXPECT_THAT(RowText(csv, rows[0]), ::testing::StartsWith("3000,382.32521549273923,382.16"));
+  const SweepRow withoutContact = SweepRows(WorkedExampleInput(ContactMode::NIE), plan, 1)[0];
+  EXPECT_THAT(RowText(SweepCsvWriter(plan, ContactMode::NIE), withoutContact),
+              ::testing::MatchesRegex("3000,[0-9.]+,[0-9.]+,,[0-9.]+,,[0-9]+,\"computed\",\n"));
   EXPECT_THAT(RowText(csv, rows[0]), ::testing::EndsWith(",6,\"computed\",\n"));
-  EXPECT_EQ(RowText(csv, rows[1]),
-            "5000,,,,\"input error\",\"--sweep: I = \"\"5000\"\" is out of range (current of the "
-            "path, accepted 1 to 4000 A)\"\n");
+  EXPECT_EQ(
+      RowText(csv, rows[1]),
+      "5000,,,,,,,\"input error\",\"--sweep: I = \"\"5000\"\" is out of range (current of the "
+      "path, accepted 1 to 4000 A)\"\n");
 }
 
 // The JSON rows are written without a document; they must read back as the
@@ -158,6 +167,7 @@ TEST(SweepWriters, WriteJsonRowsAsTheLibraryWouldWriteThem) {
   computed.status = CalcStatus::Computed;
   computed.passes = 12;
   computed.maxTemperature = 349.99999999997846;
+  computed.hottestTemperature = 349.99999999997846;
   computed.centreTemperature = 349.99999999997846;
   computed.contactTemperature = 5e-324;
   computed.contactResistance = 3.063555138174267e-06;
@@ -176,11 +186,12 @@ TEST(SweepWriters, WriteJsonRowsAsTheLibraryWouldWriteThem) {
                       {"exitStatus", ExitStatusOf(row->status)},
                       {"passes", row->passes}};
       if (row->status == CalcStatus::Computed) {
+        library["hottestTemperature"] = row->hottestTemperature;
         library["maxTemperature"] = row->maxTemperature;
         library["centreTemperature"] = row->centreTemperature;
         if (contact == ContactMode::TAK) {
           library["contactTemperature"] = row->contactTemperature;
-          library["contactResistance"] = row->contactResistance;
+          library["contactResistanceMilliohms"] = row->contactResistance * 1000;
         }
       }
       library["messages"] = row->messages;
@@ -200,7 +211,10 @@ TEST(SweepWriters, WriteOneJsonDocumentOfAllRows) {
   EXPECT_EQ(parsed["sweep"]["count"], 3);
   ASSERT_EQ(parsed["rows"].size(), 3u);
   EXPECT_EQ(parsed["rows"][0]["maxTemperature"], rows[0].maxTemperature);
-  EXPECT_EQ(parsed["rows"][0]["contactResistance"], rows[0].contactResistance);
+  EXPECT_EQ(parsed["rows"][0]["hottestTemperature"], rows[0].contactTemperature);
+  EXPECT_EQ(parsed["rows"][0]["contactResistanceMilliohms"], rows[0].contactResistance * 1000);
+  EXPECT_EQ(parsed["schemaVersion"], 2);
+  EXPECT_EQ(parsed["units"]["contactResistanceMilliohms"], "mΩ");
   EXPECT_EQ(parsed["rows"][2]["status"], "input error");
   EXPECT_EQ(parsed["rows"][2]["messages"][0], rows[2].messages[0]);
   EXPECT_EQ(parsed["exitStatus"], 2);
