@@ -28,8 +28,7 @@ class RangeSampler {
 
 bool Computes(const DataSet& data) {
   ResultSet results;
-  SilentObserver silent;
-  return SolveThermalModel(data, results, silent).outcome == SolverOutcome::Converged;
+  return SolveThermalModel(data, results).outcome == SolverOutcome::Converged;
 }
 
 }  // namespace

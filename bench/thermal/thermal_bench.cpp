@@ -14,7 +14,6 @@
 #include "bench/support/paired_times.h"
 #include "bench/thermal/bench_data_sets.h"
 #include "bench/thermal/transcendental_calls.h"
-#include "thermal/computation_observer.h"
 #include "thermal/thermal_solver.h"
 
 namespace kalidrox::bench {
@@ -43,8 +42,7 @@ const Workload& WorkloadFor(long long which) {
     for (Workload& workload : out) {
       for (const DataSet& data : workload.sets) {
         ResultSet results;
-        SilentObserver silent;
-        workload.passes += SolveThermalModel(data, results, silent).passes;
+              workload.passes += SolveThermalModel(data, results).passes;
       }
     }
     return out;
@@ -70,9 +68,8 @@ double SecondsPerComputation(const Workload& workload, Compute compute) {
 
 double SolverSeconds(const Workload& workload) {
   ResultSet results;
-  SilentObserver silent;
   return SecondsPerComputation(workload, [&](std::size_t n) {
-    benchmark::DoNotOptimize(SolveThermalModel(workload.sets[n], results, silent));
+    benchmark::DoNotOptimize(SolveThermalModel(workload.sets[n], results));
     benchmark::ClobberMemory();
   });
 }

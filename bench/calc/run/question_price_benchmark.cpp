@@ -15,7 +15,6 @@
 #include "calc/run/sensitivity_run.h"
 #include "calc/run/solve_run.h"
 #include "calc/worked_example_input.h"
-#include "thermal/computation_observer.h"
 #include "thermal/thermal_solver.h"
 
 namespace kalidrox {
@@ -36,9 +35,8 @@ double SecondsOf(int repeats, const std::function<void()>& work) {
 double SolverSeconds(int runs) {
   static const DataSet data = PrepareCalculation(testing::WorkedExampleInput()).data;
   ResultSet results;
-  SilentObserver silent;
   return SecondsOf(runs, [&] {
-    benchmark::DoNotOptimize(SolveThermalModel(data, results, silent));
+    benchmark::DoNotOptimize(SolveThermalModel(data, results));
     benchmark::ClobberMemory();
   });
 }

@@ -10,7 +10,6 @@
 #include "calc/report/sweep_reports.h"
 #include "calc/run/sweep_run.h"
 #include "calc/worked_example_input.h"
-#include "thermal/computation_observer.h"
 #include "thermal/thermal_solver.h"
 
 namespace kalidrox {
@@ -29,12 +28,11 @@ SweepPlan CurrentSweep() {
 void BM_SolverAlone(benchmark::State& state) {
   DataSet data = PrepareCalculation(testing::WorkedExampleInput()).data;
   ResultSet results;
-  SilentObserver silent;
   long long index = state.thread_index();
   for (auto _ : state) {
     const double t = static_cast<double>(index % kSweepValues) / (kSweepValues - 1);
     data.Field(field::I).value = kLowestCurrent * (1 - t) + kHighestCurrent * t;
-    benchmark::DoNotOptimize(SolveThermalModel(data, results, silent));
+    benchmark::DoNotOptimize(SolveThermalModel(data, results));
     index += state.threads();
   }
   state.SetItemsProcessed(state.iterations());
