@@ -62,10 +62,7 @@ void SolvePathInPlace(PathSolution& s, ElementCoefficients A, ElementCoefficient
 // multiplies from the left: a.cosh * b.cosh * c.cosh is
 // (a.cosh * b.cosh) * c.cosh, so the part in brackets can be kept.
 LiteralProfile::LiteralProfile(const PathSolution& s)
-    : mA_(s.A.decay),
-      mB_(s.B.decay),
-      mC_(s.C.decay),
-      TsA_(s.A.saturation),
+    : TsA_(s.A.saturation),
       TsB_(s.B.saturation),
       TsC_(s.C.saturation),
       TsAB_(TsA_ - TsB_),
@@ -77,36 +74,22 @@ LiteralProfile::LiteralProfile(const PathSolution& s)
       coshA_(s.atA.cosh),
       sinhA_(s.atA.sinh),
       coshAB_(coshA_ * s.atB.cosh),
-      sinhBC_((mB_ / mC_) * coshA_ * s.atB.sinh),
-      sinhAB_((mA_ / mB_) * sinhA_ * s.atB.sinh),
-      coshAC_((mA_ / mC_) * sinhA_ * s.atB.cosh),
-      factorB_((mA_ / mB_) * sinhA_) {}
+      sinhBC_((s.B.decay / s.C.decay) * coshA_ * s.atB.sinh),
+      sinhAB_((s.A.decay / s.B.decay) * sinhA_ * s.atB.sinh),
+      coshAC_((s.A.decay / s.C.decay) * sinhA_ * s.atB.cosh),
+      factorB_((s.A.decay / s.B.decay) * sinhA_) {}
 
-double LiteralProfile::InC(double y) const {
-  const HyperbolicPair c = CoshSinh(mC_ * y);
-  const double N1 = coshAB_ * c.cosh + sinhBC_ * c.sinh;
-  const double N2 = sinhAB_ * c.cosh + coshAC_ * c.sinh;
-  return rise_ * (N1 + N2) - Q_ * (tanhA_ * N1 + cothA_ * N2) + TsAB_ * N1 / coshA_ +
-         TsBC_ * c.cosh + TsC_;
+double LiteralTemperatureInC(const PathSolution& s, double y) {
+  return LiteralProfile(s).InC(CoshSinh(s.C.decay * y));
 }
 
-double LiteralProfile::InB(double y) const {
-  const HyperbolicPair b = CoshSinh(mB_ * y);
-  const double N1 = coshA_ * b.cosh;
-  const double N2 = factorB_ * b.sinh;
-  return rise_ * (N1 + N2) - Q_ * (tanhA_ * N1 + cothA_ * N2) + TsAB_ * N1 / coshA_ + TsB_;
+double LiteralTemperatureInB(const PathSolution& s, double y) {
+  return LiteralProfile(s).InB(CoshSinh(s.B.decay * y));
 }
 
-double LiteralProfile::InA(double x) const {
-  const HyperbolicPair a = CoshSinh(mA_ * x);
-  return rise_ * a.cosh - Q_ * a.sinh + TsA_;
+double LiteralTemperatureInA(const PathSolution& s, double x) {
+  return LiteralProfile(s).InA(CoshSinh(s.A.decay * x));
 }
-
-double LiteralTemperatureInC(const PathSolution& s, double y) { return LiteralProfile(s).InC(y); }
-
-double LiteralTemperatureInB(const PathSolution& s, double y) { return LiteralProfile(s).InB(y); }
-
-double LiteralTemperatureInA(const PathSolution& s, double x) { return LiteralProfile(s).InA(x); }
 
 bool LiteralProfileIsExact(const PathSolution& s) {
   const double TsA = s.A.saturation, TsB = s.B.saturation, TsC = s.C.saturation;

@@ -39,17 +39,28 @@ void SolvePathInPlace(PathSolution& s, ElementCoefficients A, ElementCoefficient
 
 // The literal profile formulas below with every factor that stays the same
 // along the path worked out once, by the same operations in the same order,
-// so that each point costs its own two exponentials and little else.
+// so that each point costs its own two exponentials and little else. Each
+// takes the hyperbolic functions of m y of its stretch (y from the start of
+// the stretch, x in A).
 class LiteralProfile {
  public:
   explicit LiteralProfile(const PathSolution& s);
 
-  double InC(double y) const;
-  double InB(double y) const;
-  double InA(double x) const;
+  // Inline, so that a loop over the points keeps the factors in registers.
+  double InC(HyperbolicPair c) const {
+    const double N1 = coshAB_ * c.cosh + sinhBC_ * c.sinh;
+    const double N2 = sinhAB_ * c.cosh + coshAC_ * c.sinh;
+    return rise_ * (N1 + N2) - Q_ * (tanhA_ * N1 + cothA_ * N2) + TsAB_ * N1 / coshA_ +
+           TsBC_ * c.cosh + TsC_;
+  }
+  double InB(HyperbolicPair b) const {
+    const double N1 = coshA_ * b.cosh;
+    const double N2 = factorB_ * b.sinh;
+    return rise_ * (N1 + N2) - Q_ * (tanhA_ * N1 + cothA_ * N2) + TsAB_ * N1 / coshA_ + TsB_;
+  }
+  double InA(HyperbolicPair a) const { return rise_ * a.cosh - Q_ * a.sinh + TsA_; }
 
  private:
-  double mA_, mB_, mC_;
   double TsA_, TsB_, TsC_;
   double TsAB_, TsBC_;  // TsA - TsB, TsB - TsC
   double rise_;         // Tz - TsA

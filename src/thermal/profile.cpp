@@ -1,5 +1,6 @@
 #include "thermal/profile.h"
 
+#include <array>
 #include <cmath>
 
 #include "thermal/stable_profile.h"
@@ -9,52 +10,122 @@ namespace kalidrox {
 namespace {
 
 constexpr int kIntervals = kProfilePoints - 1;
+constexpr std::size_t kPoints = kProfilePoints;
 
-// Point j of the profile from `temperature(stretch, y)`, y measured from
-// the start of the stretch. The profile's form is chosen once, outside the
-// loop over the points.
-template <typename Temperature>
-int EvaluatePoints(const PathSolution& s, TemperatureProfile& profile, Temperature temperature) {
+// Where the points lie: x_n = (h3 / 50) n grows with n, so the points of
+// each stretch follow each other, A before B before C, and each stretch's
+// points are evaluated in a loop of their own, with no choice inside.
+// The arrays of the profile's points are left uninitialised where they are
+// made: every element is written before it is read, and zeroing them first
+// took a fifth of the profile's own time.
+struct PointPlaces {
+  std::array<double, kPoints> y;  // from the start of the point's stretch
+  std::size_t firstB = 0, firstC = 0;
+};
+
+PointPlaces PlacesOfPoints(const PathSolution& s) {
+  PointPlaces places;
   const double interval = s.h3 / kIntervals;
-  for (int j = 1; j <= kProfilePoints; ++j) {
-    double t;
-    // The last point lies at x = h3 exactly, whatever (h3 / 50) * 50 gives.
-    if (j == kProfilePoints) {
-      t = temperature(StableProfile::C, s.h3 - s.h2);
-    } else {
-      const double x = interval * (j - 1);
-      if (x >= s.h2) {
-        t = temperature(StableProfile::C, x - s.h2);
-      } else if (x >= s.h1) {
-        t = temperature(StableProfile::B, x - s.h1);
-      } else {
-        t = temperature(StableProfile::A, x);
-      }
+  std::size_t n = 0;
+  for (; n + 1 < kPoints && interval * static_cast<int>(n) < s.h1; ++n) {
+    places.y[n] = interval * static_cast<int>(n);
+  }
+  places.firstB = n;
+  for (; n + 1 < kPoints && interval * static_cast<int>(n) < s.h2; ++n) {
+    places.y[n] = interval * static_cast<int>(n) - s.h1;
+  }
+  places.firstC = n;
+  for (; n + 1 < kPoints; ++n) places.y[n] = interval * static_cast<int>(n) - s.h2;
+  // The last point lies at x = h3 exactly, whatever (h3 / 50) * 50 gives.
+  places.y[kPoints - 1] = s.h3 - s.h2;
+  return places;
+}
+
+// The two exponentials of every point: their arguments `u(stretch, y)` and
+// `v(stretch, y)`, then e^u and e^v, all in one loop of nothing else. They
+// do not depend on each other, so the processor overlaps them, which it
+// cannot while each waits behind its point's arithmetic.
+struct PointExponentials {
+  std::array<double, kPoints> ofU, ofV;
+};
+
+template <typename Arguments>
+PointExponentials ExponentialsOfPoints(const PointPlaces& places, Arguments arguments) {
+  std::array<double, kPoints> u, v;
+  const auto fill = [&](StableProfile::Stretch stretch, std::size_t from, std::size_t to) {
+    for (std::size_t n = from; n < to; ++n) {
+      const std::array<double, 2> uv = arguments(stretch, places.y[n]);
+      u[n] = uv[0];
+      v[n] = uv[1];
     }
-    if (!std::isfinite(t)) return j - 1;
-    profile.At(j) = t;
+  };
+  fill(StableProfile::A, 0, places.firstB);
+  fill(StableProfile::B, places.firstB, places.firstC);
+  fill(StableProfile::C, places.firstC, kPoints);
+  PointExponentials e;
+  for (std::size_t n = 0; n < kPoints; ++n) {
+    e.ofU[n] = std::exp(u[n]);
+    e.ofV[n] = std::exp(v[n]);
+  }
+  return e;
+}
+
+template <typename Temperature>
+void TemperaturesOf(StableProfile::Stretch stretch, std::size_t from, std::size_t to,
+                    const PointExponentials& e, ProfileValues& profile,
+                    Temperature temperature) {
+  for (std::size_t n = from; n < to; ++n) {
+    profile[n] = temperature(stretch, e.ofU[n], e.ofV[n]);
+  }
+}
+
+template <typename Arguments, typename Temperature>
+int EvaluatePoints(const PathSolution& s, ProfileValues& profile, Arguments arguments,
+                   Temperature temperature) {
+  const PointPlaces places = PlacesOfPoints(s);
+  const PointExponentials e = ExponentialsOfPoints(places, arguments);
+  TemperaturesOf(StableProfile::A, 0, places.firstB, e, profile, temperature);
+  TemperaturesOf(StableProfile::B, places.firstB, places.firstC, e, profile, temperature);
+  TemperaturesOf(StableProfile::C, places.firstC, kPoints, e, profile, temperature);
+  for (std::size_t n = 0; n < kPoints; ++n) {
+    if (!std::isfinite(profile[n])) return static_cast<int>(n);
   }
   return kProfilePoints;
 }
 
 }  // namespace
 
-int EvaluateProfile(const PathSolution& s, TemperatureProfile& profile) {
+int EvaluateProfile(const PathSolution& s, ProfileValues& profile) {
   if (!LiteralProfileIsExact(s)) {
     const StableProfile stable(s);
-    return EvaluatePoints(s, profile, [&](StableProfile::Stretch stretch, double y) {
-      return stable.Temperature(stretch, y);
-    });
+    return EvaluatePoints(
+        s, profile,
+        [&](StableProfile::Stretch stretch, double y) {
+          const StableProfile::Exponents e = stable.ExponentsAt(stretch, y);
+          return std::array<double, 2>{e.towardsStart, e.towardsEnd};
+        },
+        [&](StableProfile::Stretch stretch, double nearFade, double farFade) {
+          return stable.TemperatureOf(stretch, nearFade, farFade);
+        });
   }
+  // e^-x and e^x of x = m y.
+  const std::array<double, 3> decay = {s.A.decay, s.B.decay, s.C.decay};
   const LiteralProfile literal(s);
-  return EvaluatePoints(s, profile, [&](StableProfile::Stretch stretch, double y) {
-    switch (stretch) {
-      case StableProfile::C: return literal.InC(y);
-      case StableProfile::B: return literal.InB(y);
-      case StableProfile::A: break;
-    }
-    return literal.InA(y);
-  });
+  return EvaluatePoints(
+      s, profile,
+      [&](StableProfile::Stretch stretch, double y) {
+        const double x = decay[static_cast<std::size_t>(stretch)] * y;
+        return std::array<double, 2>{-x, x};
+      },
+      [&](StableProfile::Stretch stretch, double down, double up) {
+        const HyperbolicPair h = CoshSinhOf(down, up);
+        switch (stretch) {
+          case StableProfile::C: return literal.InC(h);
+          case StableProfile::B: return literal.InB(h);
+          case StableProfile::A: break;
+        }
+        return literal.InA(h);
+      });
 }
 
 }  // namespace kalidrox

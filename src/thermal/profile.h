@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
+
 #include "thermal/path_solution.h"
 #include "thermal/result_set.h"
 
 namespace kalidrox {
 
-// The 51 profile points of the solution of the last solver pass, in order,
-// up to the first value that is not finite, which is not stored. Returns
-// how many were stored: kProfilePoints when the profile is complete.
-int EvaluateProfile(const PathSolution& s, TemperatureProfile& profile);
+// The 51 profile points of the solution of the last solver pass. Returns
+// how many values come before the first that is not finite:
+// kProfilePoints when the profile is complete.
+using ProfileValues = std::array<double, kProfilePoints>;
+int EvaluateProfile(const PathSolution& s, ProfileValues& profile);
 
 }  // namespace kalidrox

@@ -125,21 +125,21 @@ SolverReport Solve(const DataSet& data, ResultSet& results, Observer& observer,
     Tk = ComputeContactTemperature(Tz, A.resistivity, data.Value(pA), A.section, data.Value(H),
                                    data.Value(F), I);
   }
-  // Kept apart until it is complete: a failed run leaves the results as
-  // they were.
-  TemperatureProfile profile;
-  const int evaluated = EvaluateProfile(solution, profile);
-  for (int j = 1; j <= evaluated; ++j) observer.ShowProfileValue(profile.At(j));
-  if (evaluated < kProfilePoints) {
+  // Kept apart until it is complete, since a failed run leaves the results
+  // as they were; not zeroed first, since every value is written.
+  ProfileValues profile;
+  const auto evaluated = static_cast<std::size_t>(EvaluateProfile(solution, profile));
+  for (std::size_t n = 0; n < evaluated; ++n) observer.ShowProfileValue(profile[n]);
+  if (evaluated < profile.size()) {
     report.outcome = SolverOutcome::NonFinite;
     return report;
   }
-  double highest = profile.At(1);
-  for (int j = 2; j <= kProfilePoints; ++j) {
-    if (profile.At(j) > highest) highest = profile.At(j);
+  double highest = profile[0];
+  for (std::size_t n = 1; n < profile.size(); ++n) {
+    if (profile[n] > highest) highest = profile[n];
   }
 
-  results.temperatureProfile = profile;
+  results.temperatureProfile.values = profile;
   results.centreTemperature = Tz;
   results.maxTemperature = highest;
   if (withContact) {
