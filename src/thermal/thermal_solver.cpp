@@ -1,5 +1,7 @@
 #include "thermal/thermal_solver.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -59,6 +61,21 @@ ElementCoefficients CoefficientsOf(const Element& el, double resistivity, double
                            kStefanBoltzmann / (el.emittance * (saturation - Te));
   const double decay = std::sqrt(radiation * el.perimeter / el.conduction);
   return {saturation, decay};
+}
+
+// The largest of the finite values, as the first of them that is larger
+// than all before it. Kept in four running maxima, combined at the end,
+// since one maximum is a chain of fifty comparisons that each wait for the
+// one before; the result is the same value, and the values it could differ
+// between are equal, so the same bits, the profile being positive.
+double HighestOf(const ProfileValues& profile) {
+  constexpr std::size_t kLanes = 4;
+  std::array<double, kLanes> highest{profile[0], profile[1], profile[2], profile[3]};
+  for (std::size_t n = kLanes; n < profile.size(); ++n) {
+    double& lane = highest[n % kLanes];
+    if (profile[n] > lane) lane = profile[n];
+  }
+  return std::max(std::max(highest[0], highest[1]), std::max(highest[2], highest[3]));
 }
 
 // The solver for an observer of static type Observer: for the
@@ -134,10 +151,7 @@ SolverReport Solve(const DataSet& data, ResultSet& results, Observer& observer,
     report.outcome = SolverOutcome::NonFinite;
     return report;
   }
-  double highest = profile[0];
-  for (std::size_t n = 1; n < profile.size(); ++n) {
-    if (profile[n] > highest) highest = profile[n];
-  }
+  const double highest = HighestOf(profile);
 
   results.temperatureProfile.values = profile;
   results.centreTemperature = Tz;
