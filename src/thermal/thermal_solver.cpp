@@ -1,7 +1,6 @@
 #include "thermal/thermal_solver.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -63,19 +62,20 @@ ElementCoefficients CoefficientsOf(const Element& el, double resistivity, double
   return {saturation, decay};
 }
 
-// The largest of the finite values, as the first of them that is larger
-// than all before it. Kept in four running maxima, combined at the end,
-// since one maximum is a chain of fifty comparisons that each wait for the
-// one before; the result is the same value, and the values it could differ
-// between are equal, so the same bits, the profile being positive.
+// The largest of the values. Kept in three running maxima, one for every
+// third point, combined at the end: one maximum is a chain of fifty
+// comparisons that each wait for the one before. The result is the same
+// value, and values it could choose between are equal, so the same bits,
+// the profile being positive.
 double HighestOf(const ProfileValues& profile) {
-  constexpr std::size_t kLanes = 4;
-  std::array<double, kLanes> highest{profile[0], profile[1], profile[2], profile[3]};
-  for (std::size_t n = kLanes; n < profile.size(); ++n) {
-    double& lane = highest[n % kLanes];
-    if (profile[n] > lane) lane = profile[n];
+  static_assert(kProfilePoints % 3 == 0);
+  double first = profile[0], second = profile[1], third = profile[2];
+  for (std::size_t n = 3; n < profile.size(); n += 3) {
+    first = profile[n] > first ? profile[n] : first;
+    second = profile[n + 1] > second ? profile[n + 1] : second;
+    third = profile[n + 2] > third ? profile[n + 2] : third;
   }
-  return std::max(std::max(highest[0], highest[1]), std::max(highest[2], highest[3]));
+  return std::max(std::max(first, second), third);
 }
 
 // The solver for an observer of static type Observer: for the
@@ -100,8 +100,9 @@ SolverReport Solve(const DataSet& data, ResultSet& results, Observer& observer,
   double Tz = Tc + Tc;
   double Tprev = Tc;
   double Rk = 0;
-  // Solved in place pass after pass: only the last pass's is kept.
-  PathSolution solution{};
+  // Solved in place pass after pass: only the last pass's is kept. Not
+  // zeroed first, since the two calls below write every member.
+  PathSolution solution;
   SetPathGeometry(solution, data.Value(h1), data.Value(h2), data.Value(h3), Tc);
   SolverReport report;
   for (;;) {
