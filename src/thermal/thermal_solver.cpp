@@ -31,8 +31,7 @@ struct Element {
   double conduction;   // S p
 };
 
-Element SetUpElement(const DataSet& data, int d, int r, int p, int e, int alpha, int k,
-                     double I) {
+Element SetUpElement(const DataSet& data, int d, int r, int p, int e, int alpha, int k, double I) {
   const double diameter = data.Value(d);
   const double perimeter = std::numbers::pi * diameter;
   const double section = perimeter * diameter / 4;
@@ -52,10 +51,8 @@ double ResistivityAt(const Element& el, double meanTemperature) {
 }
 
 // Te4 is (Te Te)(Te Te).
-ElementCoefficients CoefficientsOf(const Element& el, double resistivity, double Te,
-                                   double Te4) {
-  const double saturation =
-      std::sqrt(std::sqrt(Te4 + (el.heating * resistivity) / el.radiating));
+ElementCoefficients CoefficientsOf(const Element& el, double resistivity, double Te, double Te4) {
+  const double saturation = std::sqrt(std::sqrt(Te4 + (el.heating * resistivity) / el.radiating));
   const double radiation = ((saturation * saturation) * (saturation * saturation) - Te4) *
                            kStefanBoltzmann / (el.emittance * (saturation - Te));
   const double decay = std::sqrt(radiation * el.perimeter / el.conduction);
@@ -81,8 +78,7 @@ double HighestOf(const ProfileValues& profile) {
 // The solver for an observer of static type Observer: for the
 // SilentObserver, which is final, every call to it is empty and vanishes.
 template <typename Observer>
-SolverReport Solve(const DataSet& data, ResultSet& results, Observer& observer,
-                   long long passCap) {
+SolverReport Solve(const DataSet& data, ResultSet& results, Observer& observer, long long passCap) {
   using namespace field;
   const double Tc = data.Value(field::Tc);
   const double Te = data.Value(field::Te);
@@ -94,8 +90,8 @@ SolverReport Solve(const DataSet& data, ResultSet& results, Observer& observer,
   const double conductionA = 2 * data.Value(pA) * A.section;  // 2 pA SA
   const bool withContact = data.contact == ContactMode::TAK;
   // The powers of H and F stay the same in every pass.
-  const ContactLoad load = withContact ? MakeContactLoad(data.Value(H), data.Value(F))
-                                       : ContactLoad{};
+  const ContactLoad load =
+      withContact ? MakeContactLoad(data.Value(H), data.Value(F)) : ContactLoad{};
 
   double Tz = Tc + Tc;
   double Tprev = Tc;

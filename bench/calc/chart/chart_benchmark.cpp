@@ -6,6 +6,7 @@
 #include "calc/chart/calc_charts.h"
 #include "calc/chart/chart_file.h"
 #include "calc/run/sweep_run.h"
+#include "calc/run/usable_cores.h"
 #include "calc/worked_example_input.h"
 
 namespace kalidrox {
@@ -48,7 +49,8 @@ SweepChart SweepOfCurrent(unsigned threads) {
 // The computation of a sweep of 10,000 values with its rows gathered for
 // the chart. Argument: threads (0 = all cores).
 void BM_ComputeSweep(benchmark::State& state) {
-  const unsigned threads = state.range(0) == 0 ? AllCores() : static_cast<unsigned>(state.range(0));
+  const unsigned threads =
+      state.range(0) == 0 ? UsableCores() : static_cast<unsigned>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(SweepOfCurrent(threads));
   state.SetItemsProcessed(state.iterations() * kSweepValues);
   state.counters["threads"] = threads;
@@ -57,7 +59,7 @@ BENCHMARK(BM_ComputeSweep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRe
 
 // The chart of that sweep, drawn into memory. Argument: the format.
 void BM_DrawSweepChart(benchmark::State& state) {
-  const SweepChart chart = SweepOfCurrent(AllCores());
+  const SweepChart chart = SweepOfCurrent(UsableCores());
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string drawn = DrawSweepChart(chart, FormatOf(state));
@@ -71,7 +73,7 @@ BENCHMARK(BM_DrawSweepChart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 // Writing the SVG of the sweep whole to a file, synced, in the temporary
 // directory.
 void BM_WriteSweepChartFile(benchmark::State& state) {
-  const std::string drawn = DrawSweepChart(SweepOfCurrent(AllCores()), ChartFormat::Svg);
+  const std::string drawn = DrawSweepChart(SweepOfCurrent(UsableCores()), ChartFormat::Svg);
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("kalidrox-chart-bench-" + std::to_string(getpid()) + ".svg"))
                                .string();

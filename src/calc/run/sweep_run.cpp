@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <thread>
 
 #include "calc/read/input_diagnosis.h"
 #include "calc/run/ordered_chunks.h"
@@ -33,8 +32,7 @@ CalcInput RowInput(const CalcInput& base, const SweepPlan& plan, std::string_vie
 // row changes only the swept entry.
 class RowComputer {
  public:
-  RowComputer(const CalcInput& base, const SweepPlan& plan)
-      : plan_(plan), runs_(base, "--sweep") {}
+  RowComputer(const CalcInput& base, const SweepPlan& plan) : plan_(plan), runs_(base, "--sweep") {}
 
   void Compute(long long index, SweepRow& row) {
     const double value = SweepValue(plan_, index);
@@ -106,7 +104,5 @@ void RunSweep(const CalcInput& base, const SweepPlan& plan, unsigned threads,
   };
   RunChunksInOrder<SweepChunk>(chunkCount, threads, slotCount, makeWorker, consume);
 }
-
-unsigned AllCores() { return std::max(std::thread::hardware_concurrency(), 1u); }
 
 }  // namespace kalidrox

@@ -56,9 +56,9 @@ bool VariedEntryRuns::PassesCheck(int field) const {
   const DataSet& data = input_.data;
   const ParameterField& entry = data.Field(field);
   if (IsFieldNeeded(entry, data.contact) && IsOutOfRange(entry, entry.value)) return false;
-  return !IsDimension(field) || !AreDimensionsOutOfOrder(data.Value(field::h1),
-                                                         data.Value(field::h2),
-                                                         data.Value(field::h3));
+  return !IsDimension(field) ||
+         !AreDimensionsOutOfOrder(data.Value(field::h1), data.Value(field::h2),
+                                  data.Value(field::h3));
 }
 
 // As WithEntry gives the entry for the messages: from the option, not
