@@ -1,7 +1,10 @@
 #include "input/text_to_real.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -158,6 +161,37 @@ class Mantissa {
   std::size_t size_ = 0;
 };
 
+// The powers of ten that are doubles exactly: up to 10^22, whose odd part
+// 5^22 has fewer than 53 bits (5^23 has more).
+constexpr int kMaxExactPowerOfTen = 22;
+constexpr std::array<double, kMaxExactPowerOfTen + 1> kExactPowersOfTen = [] {
+  std::array<double, kMaxExactPowerOfTen + 1> powers{};
+  double power = 1;
+  for (double& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+// Fewer digits than 2^53 has: every such whole number is a double exactly.
+constexpr std::size_t kMaxExactDigits = 15;
+
+// The value of digits x 10^exponent when both the digits as a whole number
+// and the power of ten are doubles exactly: then one multiplication or
+// division, which IEEE arithmetic rounds correctly, gives the nearest
+// double, as from_chars would, at a fraction of its cost. None otherwise.
+std::optional<double> ExactProductValue(std::string_view digits, int exponent) {
+  if (digits.size() > kMaxExactDigits || exponent < -kMaxExactPowerOfTen ||
+      exponent > kMaxExactPowerOfTen) {
+    return std::nullopt;
+  }
+  std::uint64_t whole = 0;
+  for (char c : digits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  const double mantissa = static_cast<double>(whole);
+  const double power = kExactPowersOfTen[static_cast<std::size_t>(std::abs(exponent))];
+  return exponent < 0 ? mantissa / power : mantissa * power;
+}
+
 }  // namespace
 
 TextToRealResult TextToReal(std::string_view text) {
@@ -180,6 +214,10 @@ TextToRealResult TextToReal(std::string_view text) {
   const std::string_view digits = mantissa.Digits();
 
   if (digits.empty()) return {true, 0.0};
+  // Below 10^15 x 10^22 and above 10^-22: within the limits tested below.
+  if (const std::optional<double> exact = ExactProductValue(digits, exponent)) {
+    return {true, number->negative ? -*exact : *exact};
+  }
   if (exponent > 0 && !IsBelowTwoTo127(digits, exponent)) return {};
   // A value of 10^-38 or more is above 2^-128 (about 2.9e-39): the exact
   // test is needed only below that.
