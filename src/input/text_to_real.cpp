@@ -176,17 +176,24 @@ constexpr std::array<double, kMaxExactPowerOfTen + 1> kExactPowersOfTen = [] {
 // Fewer digits than 2^53 has: every such whole number is a double exactly.
 constexpr std::size_t kMaxExactDigits = 15;
 
-// The value of digits x 10^exponent when both the digits as a whole number
-// and the power of ten are doubles exactly: then one multiplication or
-// division, which IEEE arithmetic rounds correctly, gives the nearest
-// double, as from_chars would, at a fraction of its cost. None otherwise.
-std::optional<double> ExactProductValue(std::string_view digits, int exponent) {
-  if (digits.size() > kMaxExactDigits || exponent < -kMaxExactPowerOfTen ||
+// The value of the digits (integer digits, then fraction digits, as one
+// whole number) times 10^exponent when both the whole number and the power
+// of ten are doubles exactly: then one multiplication or division, which
+// IEEE arithmetic rounds correctly, gives the nearest double, as from_chars
+// would, at a fraction of its cost. None otherwise, and for a zero.
+std::optional<double> ExactProductValue(std::string_view integerDigits,
+                                        std::string_view fractionDigits, int exponent) {
+  integerDigits = WithoutLeadingZeros(integerDigits);
+  if (integerDigits.empty()) fractionDigits = WithoutLeadingZeros(fractionDigits);
+  const std::size_t size = integerDigits.size() + fractionDigits.size();
+  if (size == 0 || size > kMaxExactDigits || exponent < -kMaxExactPowerOfTen ||
       exponent > kMaxExactPowerOfTen) {
     return std::nullopt;
   }
   std::uint64_t whole = 0;
-  for (char c : digits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  for (std::string_view part : {integerDigits, fractionDigits}) {
+    for (char c : part) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  }
   const double mantissa = static_cast<double>(whole);
   const double power = kExactPowersOfTen[static_cast<std::size_t>(std::abs(exponent))];
   return exponent < 0 ? mantissa / power : mantissa * power;
@@ -209,15 +216,16 @@ TextToRealResult TextToReal(std::string_view text) {
   const std::string_view fraction = number->fractionDigits;
   const std::size_t significant = fraction.find_last_not_of('0') + 1;  // 0 when all are zeros
   const int exponent = scale + static_cast<int>(fraction.size() - significant);
+  // Below 10^15 x 10^22 and above 10^-22: within every limit tested below.
+  if (const std::optional<double> exact =
+          ExactProductValue(number->integerDigits, fraction.substr(0, significant), exponent)) {
+    return {true, number->negative ? -*exact : *exact};
+  }
   Mantissa mantissa;
   if (!mantissa.Read(number->integerDigits, fraction.substr(0, significant))) return {};
   const std::string_view digits = mantissa.Digits();
 
   if (digits.empty()) return {true, 0.0};
-  // Below 10^15 x 10^22 and above 10^-22: within the limits tested below.
-  if (const std::optional<double> exact = ExactProductValue(digits, exponent)) {
-    return {true, number->negative ? -*exact : *exact};
-  }
   if (exponent > 0 && !IsBelowTwoTo127(digits, exponent)) return {};
   // A value of 10^-38 or more is above 2^-128 (about 2.9e-39): the exact
   // test is needed only below that.
