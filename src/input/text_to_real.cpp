@@ -173,30 +173,29 @@ constexpr std::array<double, kMaxExactPowerOfTen + 1> kExactPowersOfTen = [] {
   }
   return powers;
 }();
-// Fewer digits than 2^53 has: every such whole number is a double exactly.
-constexpr std::size_t kMaxExactDigits = 15;
+// Every whole number up to 2^53 is a double exactly; a run of up to 19
+// digits cannot overflow 64 bits.
+constexpr std::uint64_t kMaxExactWhole = std::uint64_t{1} << 53;
+constexpr std::size_t kMaxUnsignedDigits = 19;
 
 // The value of the digits (integer digits, then fraction digits, as one
-// whole number) times 10^exponent when both the whole number and the power
-// of ten are doubles exactly: then one multiplication or division, which
-// IEEE arithmetic rounds correctly, gives the nearest double, as from_chars
+// whole number) times 10^scale when both the whole number and the power of
+// ten are doubles exactly: then one multiplication or division, which IEEE
+// arithmetic rounds correctly, gives the nearest double, as from_chars
 // would, at a fraction of its cost. None otherwise, and for a zero.
 std::optional<double> ExactProductValue(std::string_view integerDigits,
-                                        std::string_view fractionDigits, int exponent) {
-  integerDigits = WithoutLeadingZeros(integerDigits);
-  if (integerDigits.empty()) fractionDigits = WithoutLeadingZeros(fractionDigits);
-  const std::size_t size = integerDigits.size() + fractionDigits.size();
-  if (size == 0 || size > kMaxExactDigits || exponent < -kMaxExactPowerOfTen ||
-      exponent > kMaxExactPowerOfTen) {
+                                        std::string_view fractionDigits, int scale) {
+  if (integerDigits.size() + fractionDigits.size() > kMaxUnsignedDigits ||
+      scale < -kMaxExactPowerOfTen || scale > kMaxExactPowerOfTen) {
     return std::nullopt;
   }
   std::uint64_t whole = 0;
-  for (std::string_view part : {integerDigits, fractionDigits}) {
-    for (char c : part) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-  }
+  for (char c : integerDigits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  for (char c : fractionDigits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  if (whole == 0 || whole > kMaxExactWhole) return std::nullopt;
   const double mantissa = static_cast<double>(whole);
-  const double power = kExactPowersOfTen[static_cast<std::size_t>(std::abs(exponent))];
-  return exponent < 0 ? mantissa / power : mantissa * power;
+  const double power = kExactPowersOfTen[static_cast<std::size_t>(std::abs(scale))];
+  return scale < 0 ? mantissa / power : mantissa * power;
 }
 
 }  // namespace
@@ -210,17 +209,19 @@ TextToRealResult TextToReal(std::string_view text) {
   const int scale = number->exponent - static_cast<int>(number->fractionDigits.size());
   if (scale < kMinScale || scale > kMaxScale) return {};
 
+  // At most 2^53 x 10^22 and at least 10^-22: within every limit tested
+  // below.
+  if (const std::optional<double> exact =
+          ExactProductValue(number->integerDigits, number->fractionDigits, scale)) {
+    return {true, number->negative ? -*exact : *exact};
+  }
+
   // Zeros that end the fraction change neither the value nor the digits
   // that carry it: 1000.000... is 1000 however many of them follow, so they
   // do not count against the limit of the mantissa.
   const std::string_view fraction = number->fractionDigits;
   const std::size_t significant = fraction.find_last_not_of('0') + 1;  // 0 when all are zeros
   const int exponent = scale + static_cast<int>(fraction.size() - significant);
-  // Below 10^15 x 10^22 and above 10^-22: within every limit tested below.
-  if (const std::optional<double> exact =
-          ExactProductValue(number->integerDigits, fraction.substr(0, significant), exponent)) {
-    return {true, number->negative ? -*exact : *exact};
-  }
   Mantissa mantissa;
   if (!mantissa.Read(number->integerDigits, fraction.substr(0, significant))) return {};
   const std::string_view digits = mantissa.Digits();

@@ -167,10 +167,10 @@ TEST(TextToReal, GivesTheNearestDoubleToTheExactDecimalValue) {
   });
 }
 
-// Up to 15 digits times a power of ten up to 10^22 either way are read by
-// one multiplication or division; every such text, as a point anywhere in
-// its digits would write it, must still give the nearest double, as the C
-// library's own reading does.
+// Digits up to 2^53 as a whole number, times a power of ten up to 10^22
+// either way, are read by one multiplication or division; every such text,
+// with the point anywhere in its digits, and the longer ones beside them
+// must still give the nearest double, as the C library's own reading does.
 TEST(TextToReal, ShortMantissasGiveTheNearestDouble) {
   std::mt19937_64 random(22);
   for (int n = 0; n < 20000; ++n) {

@@ -77,8 +77,7 @@ const char* StatusName(CalcStatus status) {
 }
 
 Calculation PrepareCalculation(const CalcInput& input) {
-  Calculation run;
-  run.data = input.data;
+  Calculation run(input.data);
   ConvertEntries(run.data);
   run.check = CheckConvertedDataSet(run.data);
   if (run.check.complete && run.check.inRange) {
