@@ -1,7 +1,9 @@
 // What a question costs beside the solver: a solve for a limit and a
 // sensitivity table beside their computations times one run of the solver,
-// and a single run's reading of its 27 entry texts (the check, the
-// conversion and the configuration) beside one run of the solver. Each is timed in
+// and a single run's reading of its 27 entry texts (the conversion and the
+// check), and the whole preparation of a computation that starts from texts
+// (the copy of the entries, their reading and the configuration), beside
+// one run of the solver. Each is timed in
 // turns with the solver, so that a change of load falls on both alike; the
 // counter ratio is the median of the turns' ratios.
 #include <benchmark/benchmark.h>
@@ -82,14 +84,24 @@ void BM_SensitivityBesideSolver(benchmark::State& state) {
 }
 BENCHMARK(BM_SensitivityBesideSolver)->Unit(benchmark::kMillisecond);
 
-// The reading of a single run's entry texts, as every computation that
-// starts from texts reads them.
+// The reading of a single run's entry texts: each read as a number, then
+// the check of the values.
 void BM_ReadingBesideSolver(benchmark::State& state) {
+  DataSet data = testing::WorkedExampleInput().data;
+  TimeBesideSolver(state, 1, [&] {
+    ConvertEntries(data);
+    benchmark::DoNotOptimize(CheckConvertedDataSet(data));
+  });
+}
+BENCHMARK(BM_ReadingBesideSolver)->Unit(benchmark::kMillisecond);
+
+// Everything a computation from texts does before the solver.
+void BM_PreparationBesideSolver(benchmark::State& state) {
   const CalcInput input = testing::WorkedExampleInput();
   TimeBesideSolver(state, 1,
                    [&] { benchmark::DoNotOptimize(PrepareCalculation(input).configuration); });
 }
-BENCHMARK(BM_ReadingBesideSolver)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreparationBesideSolver)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kalidrox
