@@ -50,8 +50,9 @@ const Workload& WorkloadFor(long long which) {
   return workloads.at(static_cast<std::size_t>(which));
 }
 
-const char* const kWorkloadNames[] = {"worked example, no contact", "worked example, contact",
-                                      "1000 sampled data sets"};
+// Without commas: the label is a field of the CSV the scripts read.
+const char* const kWorkloadNames[] = {"worked example without contact",
+                                      "worked example with contact", "1000 sampled data sets"};
 
 // Seconds per computation of `compute(set)` over the workload, repeated to
 // a turn's length.
