@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "thermal/stable_profile.h"
 
@@ -87,6 +88,12 @@ int EvaluatePoints(const PathSolution& s, ProfileValues& profile, Arguments argu
   TemperaturesOf(StableProfile::A, 0, places.firstB, e, profile, temperature);
   TemperaturesOf(StableProfile::B, places.firstB, places.firstC, e, profile, temperature);
   TemperaturesOf(StableProfile::C, places.firstC, kPoints, e, profile, temperature);
+  // A profile is finite throughout but for a runaway: tested in one loop
+  // without a branch a point (|t| <= max is false for infinities and NaN),
+  // and the first value that is not finite looked for only when there is one.
+  bool finite = true;
+  for (const double t : profile) finite &= std::abs(t) <= std::numeric_limits<double>::max();
+  if (finite) return kProfilePoints;
   for (std::size_t n = 0; n < kPoints; ++n) {
     if (!std::isfinite(profile[n])) return static_cast<int>(n);
   }
