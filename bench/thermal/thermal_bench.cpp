@@ -42,7 +42,7 @@ const Workload& WorkloadFor(long long which) {
     for (Workload& workload : out) {
       for (const DataSet& data : workload.sets) {
         ResultSet results;
-              workload.passes += SolveThermalModel(data, results).passes;
+        workload.passes += SolveThermalModel(data, results).passes;
       }
     }
     return out;

@@ -73,8 +73,7 @@ PointExponentials ExponentialsOfPoints(const PointPlaces& places, Arguments argu
 
 template <typename Temperature>
 void TemperaturesOf(StableProfile::Stretch stretch, std::size_t from, std::size_t to,
-                    const PointExponentials& e, ProfileValues& profile,
-                    Temperature temperature) {
+                    const PointExponentials& e, ProfileValues& profile, Temperature temperature) {
   for (std::size_t n = from; n < to; ++n) {
     profile[n] = temperature(stretch, e.ofU[n], e.ofV[n]);
   }

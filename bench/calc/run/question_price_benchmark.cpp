@@ -85,10 +85,9 @@ void TimeBesideItsComputations(benchmark::State& state, const std::vector<DataSe
   state.counters["computations"] = static_cast<double>(sets.size());
 }
 
-// The data sets a probe of the varied entry `field` at `text` hands to the
+// The data set a probe of the varied entry `field` at `value` hands to the
 // solver, added to `sets`; the probe's row.
-SweepRow RecordedProbe(VariedEntryRuns& runs, int field, double value,
-                       std::vector<DataSet>& sets) {
+SweepRow RecordedProbe(VariedEntryRuns& runs, int field, double value, std::vector<DataSet>& sets) {
   SweepRow row = runs.Run(field, EntryTextOf(value).View());
   if (row.status != CalcStatus::InputError) {
     DataSet data = runs.Entries();
@@ -168,8 +167,8 @@ std::vector<DataSet> SensitivityComputations(const CalcInput& input) {
                        [&](int field, double value) {
                          const SweepRow row = RecordedProbe(runs, field, value, sets);
                          return SensitivityProbe{
-                             row.value, SensitivityTemperatures{row.maxTemperature,
-                                                                row.contactTemperature}};
+                             row.value,
+                             SensitivityTemperatures{row.maxTemperature, row.contactTemperature}};
                        });
   return sets;
 }
