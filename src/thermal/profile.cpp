@@ -16,9 +16,10 @@ constexpr std::size_t kPoints = kProfilePoints;
 // Where the points lie: x_n = (h3 / 50) n grows with n, so the points of
 // each stretch follow each other, A before B before C, and each stretch's
 // points are evaluated in a loop of their own, with no choice inside.
-// The arrays of the profile's points are left uninitialised where they are
-// made: every element is written before it is read, and zeroing them first
-// took a fifth of the profile's own time.
+//
+// The arrays of the points are left uninitialised where they are made:
+// every element is written before it is read, and zeroing them first took
+// a fifth of the profile's own time.
 struct PointPlaces {
   std::array<double, kPoints> y;  // from the start of the point's stretch
   std::size_t firstB = 0, firstC = 0;
