@@ -1,7 +1,6 @@
 #include "calc/run/sensitivity_run.h"
 
 #include "calc/run/sweep_plan.h"
-#include "calc/run/sweep_run.h"
 #include "calc/run/varied_entry.h"
 #include "calc/run/varied_entry_runs.h"
 
