@@ -5,7 +5,14 @@
 #     the rate of the solver alone on all cores;
 #   a single run at most 1.3 times the wall time of /bin/true;
 #   KALIDROX's first frame at most 1.2 times printf writing the same bytes
-#     into the same kind of terminal.
+#     into the same kind of terminal;
+#   the solver at most 1.3 times its chained floor (the exponentials,
+#     logarithms and square roots it evaluates, with its own arguments,
+#     chained as its data flow chains them), on the worked example and on
+#     1,000 sampled data sets;
+#   a solve and a sensitivity table at most 1.15 times their computations
+#     times one run of the solver;
+#   the reading of a single run's 27 texts at most 0.5 times the solver.
 # Each figure sets measurements taken close together in time beside each
 # other, and gives the median of several: on a shared machine the load
 # changes from one second to the next, and one round taken at a bad moment
@@ -25,7 +32,8 @@ copies=$(mktemp -d)
 results="$copies/results"
 trap 'rm -rf "$copies"' EXIT
 for program in "$build_dir/src/calc/cli/kalidrox-calc" "$build_dir/src/app/kalidrox" \
-  "$bench/calc/run/calc_sweep_benchmark"; do
+  "$bench/calc/run/calc_sweep_benchmark" "$bench/thermal/thermal_bench" \
+  "$bench/calc/run/calc_question_price_benchmark"; do
   cat "$program" >"$copies/${program##*/}"
   chmod +x "$copies/${program##*/}"
 done
@@ -82,6 +90,37 @@ for format in csv json report; do
     printf "  %-24s %6.2f M rows/s  %.2fx the solver  (goal: at least 0.7x)\n", $1 " to /dev/null", $2 / 1e6, $3
   }'
 done
+
+# The rows "name label program_ms reference_ms ratio" of the benchmarks of
+# program $1 that match $2; the labels have no commas.
+ratios() {
+  measure "$1" "$2" | awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i; next }
+    { gsub(/"/, ""); print $1 "," $column["label"] "," $column["\"program_ms\""] "," \
+        $column["\"reference_ms\""] "," $column["\"ratio\""] }'
+}
+
+echo "the solver beside its floor, per computation (each pair timed in turns in one run):"
+ratios "$copies/thermal_bench" 'BM_SolverBeside' | awk -F, '{
+  floor = $1 ~ /Chained/ ? "chained floor" : "independent floor"
+  goal = $1 ~ /Chained/ ? "  (goal: at most 1.3x)" : ""
+  printf "  %-31s %6.2f us, %-17s %6.2f us: %.2fx%s\n", $2, $3 * 1e3, floor, $4 * 1e3, $5, goal
+}'
+
+echo "questions beside the solver (each pair timed in turns in one run):"
+ratios "$copies/calc_question_price_benchmark" 'Beside' | awk -F, '{
+  if ($1 ~ /ItsComputations/) {
+    what = "the solver alone on the same data sets"; goal = ""
+  } else if ($1 ~ /Reading|Preparation/) {
+    what = "one solver run"; goal = $1 ~ /Reading/ ? "  (goal: at most 0.5x)" : ""
+  } else {
+    what = "its computations x one solver run"; goal = "  (goal: at most 1.15x)"
+  }
+  if ($1 ~ /^BM_SolveBeside/) name = "solve for " $2
+  else if ($1 ~ /^BM_Sensitivity/) name = "sensitivity table"
+  else if ($1 ~ /^BM_Reading/) name = "reading of the 27 texts"
+  else name = "whole preparation"
+  printf "  %-23s %7.2f us beside %s %7.2f us: %.2fx%s\n", name, $3 * 1e3, what, $4 * 1e3, $5, goal
+}'
 
 single=$(measure "$bench/calc/cli/calc_program_benchmark" 'BM_SingleRunBesideTrue')
 echo "$(echo "$single" | counter program_ms) $(echo "$single" | counter reference_ms) $(echo "$single" | counter ratio)" | awk '{

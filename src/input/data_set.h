@@ -65,6 +65,10 @@ struct DataSetCheck {
 
 DataSetCheck CheckDataSet(const DataSet& data);
 
+// The same for a data set just converted by ConvertEntries, from its values
+// rather than reading every text again.
+DataSetCheck CheckConvertedDataSet(const DataSet& data);
+
 // value := TextToReal(text).value for all 27 fields.
 void ConvertEntries(DataSet& data);
 

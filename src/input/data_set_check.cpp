@@ -1,8 +1,12 @@
 #include "input/data_set.h"
 
 namespace kalidrox {
+namespace {
 
-DataSetCheck CheckDataSet(const DataSet& data) {
+// The check with `valueOf(number)` the value of field `number` as its text
+// reads.
+template <typename ValueOf>
+DataSetCheck Check(const DataSet& data, ValueOf valueOf) {
   DataSetCheck check;
   for (int number = 1; number <= kFieldCount; ++number) {
     const ParameterField& field = data.Field(number);
@@ -12,21 +16,28 @@ DataSetCheck CheckDataSet(const DataSet& data) {
       check.focusField = number;
     } else if (check.complete) {
       // Once a field is missing, the later ones are checked for presence only.
-      if (IsOutOfRange(field, TextToReal(field.text).value)) {
+      if (IsOutOfRange(field, valueOf(number))) {
         check.inRange = false;
         check.focusField = number;
       }
     }
   }
   // The order of the dimensions is tested whatever came before, with missing texts as 0.
-  const double h1 = TextToReal(data.Field(field::h1).text).value;
-  const double h2 = TextToReal(data.Field(field::h2).text).value;
-  const double h3 = TextToReal(data.Field(field::h3).text).value;
-  if (AreDimensionsOutOfOrder(h1, h2, h3)) {
+  if (AreDimensionsOutOfOrder(valueOf(field::h1), valueOf(field::h2), valueOf(field::h3))) {
     check.inRange = false;
     check.focusField = field::h3;
   }
   return check;
+}
+
+}  // namespace
+
+DataSetCheck CheckDataSet(const DataSet& data) {
+  return Check(data, [&](int number) { return TextToReal(data.Field(number).text).value; });
+}
+
+DataSetCheck CheckConvertedDataSet(const DataSet& data) {
+  return Check(data, [&](int number) { return data.Value(number); });
 }
 
 }  // namespace kalidrox

@@ -1,7 +1,10 @@
 #include "input/text_to_real.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -158,6 +161,43 @@ class Mantissa {
   std::size_t size_ = 0;
 };
 
+// The powers of ten that are doubles exactly: up to 10^22, whose odd part
+// 5^22 has fewer than 53 bits (5^23 has more).
+constexpr int kMaxExactPowerOfTen = 22;
+constexpr std::array<double, kMaxExactPowerOfTen + 1> kExactPowersOfTen = [] {
+  std::array<double, kMaxExactPowerOfTen + 1> powers{};
+  double power = 1;
+  for (double& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+// Every whole number up to 2^53 is a double exactly; a run of up to 19
+// digits cannot overflow 64 bits.
+constexpr std::uint64_t kMaxExactWhole = std::uint64_t{1} << 53;
+constexpr std::size_t kMaxUnsignedDigits = 19;
+
+// The value of the digits (integer digits, then fraction digits, as one
+// whole number) times 10^scale when both the whole number and the power of
+// ten are doubles exactly: then one multiplication or division, which IEEE
+// arithmetic rounds correctly, gives the nearest double, as from_chars
+// would, at a fraction of its cost. None otherwise, and for a zero.
+std::optional<double> ExactProductValue(std::string_view integerDigits,
+                                        std::string_view fractionDigits, int scale) {
+  if (integerDigits.size() + fractionDigits.size() > kMaxUnsignedDigits ||
+      scale < -kMaxExactPowerOfTen || scale > kMaxExactPowerOfTen) {
+    return std::nullopt;
+  }
+  std::uint64_t whole = 0;
+  for (char c : integerDigits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  for (char c : fractionDigits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  if (whole == 0 || whole > kMaxExactWhole) return std::nullopt;
+  const double mantissa = static_cast<double>(whole);
+  const double power = kExactPowersOfTen[static_cast<std::size_t>(std::abs(scale))];
+  return scale < 0 ? mantissa / power : mantissa * power;
+}
+
 }  // namespace
 
 TextToRealResult TextToReal(std::string_view text) {
@@ -168,6 +208,13 @@ TextToRealResult TextToReal(std::string_view text) {
   if (number->fractionDigits.size() > static_cast<std::size_t>(kMaxExponent - kMinScale)) return {};
   const int scale = number->exponent - static_cast<int>(number->fractionDigits.size());
   if (scale < kMinScale || scale > kMaxScale) return {};
+
+  // At most 2^53 x 10^22 and at least 10^-22: within every limit tested
+  // below.
+  if (const std::optional<double> exact =
+          ExactProductValue(number->integerDigits, number->fractionDigits, scale)) {
+    return {true, number->negative ? -*exact : *exact};
+  }
 
   // Zeros that end the fraction change neither the value nor the digits
   // that carry it: 1000.000... is 1000 however many of them follow, so they

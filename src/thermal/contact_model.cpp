@@ -11,10 +11,6 @@ ContactLoad MakeContactLoad(double hardness, double force) {
   return {hardnessPower, forcePower};
 }
 
-double ContactResistance(double resistivityA, const ContactLoad& load) {
-  return 280 * resistivityA * load.hardnessPower / load.forcePower;
-}
-
 double ContactResistance(double resistivityA, double hardness, double force) {
   return ContactResistance(resistivityA, MakeContactLoad(hardness, force));
 }

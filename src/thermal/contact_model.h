@@ -14,7 +14,10 @@ struct ContactLoad {
 ContactLoad MakeContactLoad(double hardness, double force);
 
 // Rk [Ohm] from the resistivity of element A at the working temperature.
-double ContactResistance(double resistivityA, const ContactLoad& load);
+// Inline: the solver asks for it in every pass.
+inline double ContactResistance(double resistivityA, const ContactLoad& load) {
+  return 280 * resistivityA * load.hardnessPower / load.forcePower;
+}
 double ContactResistance(double resistivityA, double hardness, double force);
 
 // Tk [K]: the centre temperature plus the rise in the n contact spots.

@@ -15,11 +15,12 @@ struct HyperbolicPair {
   double sinh;
 };
 
-inline HyperbolicPair CoshSinh(double x) {
-  const double down = std::exp(-x);
-  const double up = std::exp(x);
+// From e^-x and e^x, for a caller that forms the exponentials itself.
+inline HyperbolicPair CoshSinhOf(double down, double up) {
   return {(up + down) * 0.5, (up - down) * 0.5};
 }
+
+inline HyperbolicPair CoshSinh(double x) { return CoshSinhOf(std::exp(-x), std::exp(x)); }
 
 inline double Cosh(double x) { return CoshSinh(x).cosh; }
 inline double Sinh(double x) { return CoshSinh(x).sinh; }

@@ -17,19 +17,31 @@ PathSolution SolvePath(double h1, double h2, double h3, double outletTemperature
                        ElementCoefficients A, ElementCoefficients B, ElementCoefficients C,
                        double contactTerm) {
   PathSolution s{};
+  SetPathGeometry(s, h1, h2, h3, outletTemperature);
+  SolvePathInPlace(s, A, B, C, contactTerm);
+  return s;
+}
+
+void SetPathGeometry(PathSolution& s, double h1, double h2, double h3, double outletTemperature) {
   s.h1 = h1;
   s.h2 = h2;
   s.h3 = h3;
+  s.lengthB = h2 - h1;
+  s.lengthC = h3 - h2;
   s.outletTemperature = outletTemperature;
+}
+
+void SolvePathInPlace(PathSolution& s, ElementCoefficients A, ElementCoefficients B,
+                      ElementCoefficients C, double contactTerm) {
   s.A = A;
   s.B = B;
   s.C = C;
   s.contactTerm = contactTerm;
 
   const double mA = A.decay, mB = B.decay, mC = C.decay;
-  s.atA = CoshSinh(mA * h1);
-  s.atB = CoshSinh(mB * (h2 - h1));
-  s.atC = CoshSinh(mC * (h3 - h2));
+  s.atA = CoshSinh(mA * s.h1);
+  s.atB = CoshSinh(mB * s.lengthB);
+  s.atC = CoshSinh(mC * s.lengthC);
   const HyperbolicPair& a = s.atA;
   const HyperbolicPair& b = s.atB;
   const HyperbolicPair& c = s.atC;
@@ -40,41 +52,43 @@ PathSolution SolvePath(double h1, double h2, double h3, double outletTemperature
 
   const double TsA = A.saturation, TsB = B.saturation, TsC = C.saturation;
   const double Q = contactTerm;
-  const double Tc = outletTemperature;
+  const double Tc = s.outletTemperature;
   s.centreTemperature =
       Q * (s.tanhA * s.N1 + s.cothA * s.N2) / (s.N1 + s.N2) + TsA -
       ((TsA - TsB) * s.N1 / a.cosh + (TsB - TsC) * c.cosh + TsC - Tc) / (s.N1 + s.N2);
-  return s;
 }
 
+// Each product is the leading part of the one the formula writes, which
+// multiplies from the left: a.cosh * b.cosh * c.cosh is
+// (a.cosh * b.cosh) * c.cosh, so the part in brackets can be kept.
+LiteralProfile::LiteralProfile(const PathSolution& s)
+    : TsA_(s.A.saturation),
+      TsB_(s.B.saturation),
+      TsC_(s.C.saturation),
+      TsAB_(TsA_ - TsB_),
+      TsBC_(TsB_ - TsC_),
+      rise_(s.centreTemperature - TsA_),
+      Q_(s.contactTerm),
+      tanhA_(s.tanhA),
+      cothA_(s.cothA),
+      coshA_(s.atA.cosh),
+      sinhA_(s.atA.sinh),
+      coshAB_(coshA_ * s.atB.cosh),
+      sinhBC_((s.B.decay / s.C.decay) * coshA_ * s.atB.sinh),
+      sinhAB_((s.A.decay / s.B.decay) * sinhA_ * s.atB.sinh),
+      coshAC_((s.A.decay / s.C.decay) * sinhA_ * s.atB.cosh),
+      factorB_((s.A.decay / s.B.decay) * sinhA_) {}
+
 double LiteralTemperatureInC(const PathSolution& s, double y) {
-  const double mA = s.A.decay, mB = s.B.decay, mC = s.C.decay;
-  const double TsA = s.A.saturation, TsB = s.B.saturation, TsC = s.C.saturation;
-  const HyperbolicPair& a = s.atA;
-  const HyperbolicPair& b = s.atB;
-  const HyperbolicPair c = CoshSinh(mC * y);
-  const double N1 = a.cosh * b.cosh * c.cosh + (mB / mC) * a.cosh * b.sinh * c.sinh;
-  const double N2 = (mA / mB) * a.sinh * b.sinh * c.cosh + (mA / mC) * a.sinh * b.cosh * c.sinh;
-  return (s.centreTemperature - TsA) * (N1 + N2) -
-         s.contactTerm * (s.tanhA * N1 + s.cothA * N2) + (TsA - TsB) * N1 / a.cosh +
-         (TsB - TsC) * c.cosh + TsC;
+  return LiteralProfile(s).InC(CoshSinh(s.C.decay * y));
 }
 
 double LiteralTemperatureInB(const PathSolution& s, double y) {
-  const double mA = s.A.decay, mB = s.B.decay;
-  const double TsA = s.A.saturation, TsB = s.B.saturation;
-  const HyperbolicPair& a = s.atA;
-  const HyperbolicPair b = CoshSinh(mB * y);
-  const double N1 = a.cosh * b.cosh;
-  const double N2 = (mA / mB) * a.sinh * b.sinh;
-  return (s.centreTemperature - TsA) * (N1 + N2) -
-         s.contactTerm * (s.tanhA * N1 + s.cothA * N2) + (TsA - TsB) * N1 / a.cosh + TsB;
+  return LiteralProfile(s).InB(CoshSinh(s.B.decay * y));
 }
 
 double LiteralTemperatureInA(const PathSolution& s, double x) {
-  const HyperbolicPair a = CoshSinh(s.A.decay * x);
-  return (s.centreTemperature - s.A.saturation) * a.cosh - s.contactTerm * a.sinh +
-         s.A.saturation;
+  return LiteralProfile(s).InA(CoshSinh(s.A.decay * x));
 }
 
 bool LiteralProfileIsExact(const PathSolution& s) {

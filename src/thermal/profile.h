@@ -1,15 +1,16 @@
 #pragma once
 
-#include "thermal/computation_observer.h"
+#include <array>
+
 #include "thermal/path_solution.h"
 #include "thermal/result_set.h"
 
 namespace kalidrox {
 
-// The 51 profile points of the solution of the last solver pass, each shown
-// as soon as it is computed. Stops with false at the first value that is
-// not finite, which is then neither stored nor shown.
-bool EvaluateProfile(const PathSolution& s, TemperatureProfile& profile,
-                     ComputationObserver& observer);
+// The 51 profile points of the solution of the last solver pass. Returns
+// how many values come before the first that is not finite:
+// kProfilePoints when the profile is complete.
+using ProfileValues = std::array<double, kProfilePoints>;
+int EvaluateProfile(const PathSolution& s, ProfileValues& profile);
 
 }  // namespace kalidrox

@@ -40,9 +40,18 @@ StableProfile::StableProfile(const PathSolution& s) {
 }
 
 double StableProfile::Temperature(Stretch stretch, double y) const {
+  const Exponents exponents = ExponentsAt(stretch, y);
+  return TemperatureOf(stretch, std::exp(exponents.towardsStart), std::exp(exponents.towardsEnd));
+}
+
+StableProfile::Exponents StableProfile::ExponentsAt(Stretch stretch, double y) const {
   const auto i = static_cast<std::size_t>(stretch);
-  return saturation_[i] + nearCoefficient_[i] * std::exp(-decay_[i] * y) +
-         farCoefficient_[i] * std::exp(-decay_[i] * (length_[i] - y));
+  return {-decay_[i] * y, -decay_[i] * (length_[i] - y)};
+}
+
+double StableProfile::TemperatureOf(Stretch stretch, double nearFade, double farFade) const {
+  const auto i = static_cast<std::size_t>(stretch);
+  return saturation_[i] + nearCoefficient_[i] * nearFade + farCoefficient_[i] * farFade;
 }
 
 }  // namespace kalidrox

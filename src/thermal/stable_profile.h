@@ -21,6 +21,16 @@ class StableProfile {
 
   // y is the distance from the start of the stretch.
   double Temperature(Stretch stretch, double y) const;
+
+  // The same in two steps, for a caller that forms the exponentials
+  // itself: the exponents at y, -m y and -m (L - y), and the temperature
+  // from their exponentials.
+  struct Exponents {
+    double towardsStart;
+    double towardsEnd;
+  };
+  Exponents ExponentsAt(Stretch stretch, double y) const;
+  double TemperatureOf(Stretch stretch, double nearFade, double farFade) const;
   double CentreTemperature() const { return Temperature(A, 0); }
 
  private:

@@ -29,4 +29,9 @@ inline constexpr long long kPassCap = 1'000'000;
 SolverReport SolveThermalModel(const DataSet& data, ResultSet& results,
                                ComputationObserver& observer, long long passCap = kPassCap);
 
+// The same for a run nobody watches (a batch calculation, a sweep's row):
+// as with a SilentObserver, without a call to it for every pass and point.
+SolverReport SolveThermalModel(const DataSet& data, ResultSet& results,
+                               long long passCap = kPassCap);
+
 }  // namespace kalidrox

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 namespace kalidrox {
@@ -163,6 +165,31 @@ TEST(TextToReal, GivesTheNearestDoubleToTheExactDecimalValue) {
       {"1.7976931348623157e3", true, 1797.6931348623157},
       {"123456789012345678901234567890", true, 123456789012345678901234567890.0},
   });
+}
+
+// Digits up to 2^53 as a whole number, times a power of ten up to 10^22
+// either way, are read by one multiplication or division; every such text,
+// with the point anywhere in its digits, and the longer ones beside them
+// must still give the nearest double, as the C library's own reading does.
+TEST(TextToReal, ShortMantissasGiveTheNearestDouble) {
+  std::mt19937_64 random(22);
+  for (int n = 0; n < 20000; ++n) {
+    const int digitCount = 1 + static_cast<int>(random() % 16);  // 16: past the short form
+    std::string digits;
+    for (int i = 0; i < digitCount; ++i) digits += static_cast<char>('0' + random() % 10);
+    const int point = static_cast<int>(random() % static_cast<unsigned>(digitCount + 1));
+    // The value is the digits times 10^scale: from past the short form's
+    // reach downwards up to where 16 digits stay below 2^127.
+    const int scale = static_cast<int>(random() % 48) - 25;
+    const int exponent = scale + (digitCount - point);
+    const std::string text = digits.substr(0, static_cast<std::size_t>(point)) + "." +
+                             digits.substr(static_cast<std::size_t>(point)) + "e" +
+                             std::to_string(exponent);
+    SCOPED_TRACE(text);
+    const TextToRealResult result = TextToReal(text);
+    ASSERT_TRUE(result.valid);
+    EXPECT_EQ(result.value, std::strtod(text.c_str(), nullptr));
+  }
 }
 
 TEST(TextToReal, ReadsEveryBoundInAnyDecimalFormAsTheBoundItself) {

@@ -6,6 +6,7 @@
 
 #include "calc/chart/calc_charts.h"
 #include "calc/run/sweep_run.h"
+#include "calc/run/usable_cores.h"
 #include "calc/worked_example_input.h"
 
 namespace kalidrox {
@@ -71,7 +72,8 @@ SweepChart SweepOfCurrent(unsigned threads) {
 // The computation of a sweep of 10,000 values with its rows gathered for
 // the chart. Argument: threads (0 = all cores).
 void BM_ComputeSweep(benchmark::State& state) {
-  const unsigned threads = state.range(0) == 0 ? AllCores() : static_cast<unsigned>(state.range(0));
+  const unsigned threads =
+      state.range(0) == 0 ? UsableCores() : static_cast<unsigned>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(SweepOfCurrent(threads));
   state.SetItemsProcessed(state.iterations() * kSweepValues);
   state.counters["threads"] = threads;
@@ -80,7 +82,7 @@ BENCHMARK(BM_ComputeSweep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRe
 
 // The script of that sweep alone, with its 10,000 rows inline.
 void BM_SweepChartScript(benchmark::State& state) {
-  const SweepChart chart = SweepOfCurrent(AllCores());
+  const SweepChart chart = SweepOfCurrent(UsableCores());
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string script = SweepChartScript(chart, {});
@@ -92,7 +94,7 @@ BENCHMARK(BM_SweepChartScript)->Unit(benchmark::kMillisecond);
 
 // The chart of that sweep drawn into its file. Argument: the format.
 void BM_WriteSweepChart(benchmark::State& state) {
-  const SweepChart chart = SweepOfCurrent(AllCores());
+  const SweepChart chart = SweepOfCurrent(UsableCores());
   const ChartSettings settings = SettingsFor(state);
   for (auto _ : state) {
     const auto problem = WriteChart(

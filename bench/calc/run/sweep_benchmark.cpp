@@ -9,8 +9,8 @@
 #include "calc/run/calculation.h"
 #include "calc/report/sweep_reports.h"
 #include "calc/run/sweep_run.h"
+#include "calc/run/usable_cores.h"
 #include "calc/worked_example_input.h"
-#include "thermal/computation_observer.h"
 #include "thermal/thermal_solver.h"
 
 namespace kalidrox {
@@ -29,17 +29,16 @@ SweepPlan CurrentSweep() {
 void BM_SolverAlone(benchmark::State& state) {
   DataSet data = PrepareCalculation(support::WorkedExampleInput()).data;
   ResultSet results;
-  SilentObserver silent;
   long long index = state.thread_index();
   for (auto _ : state) {
     const double t = static_cast<double>(index % kSweepValues) / (kSweepValues - 1);
     data.Field(field::I).value = kLowestCurrent * (1 - t) + kHighestCurrent * t;
-    benchmark::DoNotOptimize(SolveThermalModel(data, results, silent));
+    benchmark::DoNotOptimize(SolveThermalModel(data, results));
     index += state.threads();
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SolverAlone)->Threads(1)->Threads(static_cast<int>(AllCores()))->UseRealTime();
+BENCHMARK(BM_SolverAlone)->Threads(1)->Threads(static_cast<int>(UsableCores()))->UseRealTime();
 
 // The rows of the sweep, each written by `Writer`. Argument: threads (0 =
 // all cores).
@@ -48,7 +47,8 @@ void BM_Sweep(benchmark::State& state) {
   const CalcInput base = support::WorkedExampleInput();
   const SweepPlan plan = CurrentSweep();
   const Writer writer(plan, base.data.contact);
-  const unsigned threads = state.range(0) == 0 ? AllCores() : static_cast<unsigned>(state.range(0));
+  const unsigned threads =
+      state.range(0) == 0 ? UsableCores() : static_cast<unsigned>(state.range(0));
   for (auto _ : state) {
     long long bytes = 0;
     RunSweep(base, plan, threads, &writer, [&](const SweepChunk& chunk) {

@@ -14,6 +14,7 @@
 #include "calc/cli/study_output.h"
 #include "calc/report/sweep_reports.h"
 #include "calc/run/sweep_run.h"
+#include "calc/run/usable_cores.h"
 
 namespace kalidrox {
 namespace {
@@ -165,7 +166,7 @@ int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOpt
   int exitStatus = 0;
   // The rows come written by the threads that computed them; once the
   // output is lost there is no point in computing more.
-  RunSweep(input, plan, options.jobs == 0 ? AllCores() : options.jobs, writer.get(),
+  RunSweep(input, plan, options.jobs == 0 ? UsableCores() : options.jobs, writer.get(),
            [&](const SweepChunk& chunk) {
              exitStatus = std::max(exitStatus, chunk.exitStatus);
              if (chart) {

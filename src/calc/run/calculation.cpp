@@ -79,10 +79,9 @@ const char* StatusName(CalcStatus status) {
 }
 
 Calculation PrepareCalculation(const CalcInput& input) {
-  Calculation run;
-  run.data = input.data;
-  run.check = CheckDataSet(run.data);
+  Calculation run(input.data);
   ConvertEntries(run.data);
+  run.check = CheckConvertedDataSet(run.data);
   if (run.check.complete && run.check.inRange) {
     run.configuration = ClassifyConfiguration(run.data);
   } else {

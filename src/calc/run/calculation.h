@@ -29,6 +29,10 @@ std::string SolverFailureText(SolverOutcome outcome, long long passes);
 // One calculation as KALIDROX does it after the form: the check, the
 // conversion, the configuration and the solver.
 struct Calculation {
+  Calculation() = default;
+  // The entries copied in as they are, not over a default data set.
+  explicit Calculation(const DataSet& entries) : data(entries) {}
+
   DataSet data;  // the entries, converted
   DataSetCheck check;
   InputProblems problems;                             // why the input was refused

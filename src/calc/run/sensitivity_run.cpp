@@ -1,8 +1,8 @@
 #include "calc/run/sensitivity_run.h"
 
 #include "calc/run/sweep_plan.h"
-#include "calc/run/sweep_run.h"
 #include "calc/run/varied_entry.h"
+#include "calc/run/varied_entry_runs.h"
 
 namespace kalidrox {
 
@@ -23,10 +23,11 @@ SensitivityRun RunSensitivity(const CalcInput& input) {
     const EntryRange range = RangeWithOthersKept(data, field);
     varied.push_back({field, data.Value(field), range.lower, range.upper});
   }
+  // Read once; each probe changes only its own entry.
+  VariedEntryRuns runs(input, "--sensitivity");
   const SensitivityProbeFunction probe = [&](int field, double value) {
     ++run.computations;
-    const SweepRow row =
-        RowOfRun(WithEntry(input, field, EntryTextFor(value), "--sensitivity"), field);
+    const SweepRow row = runs.Run(field, EntryTextOf(value).View());
     if (row.status != CalcStatus::Computed) {
       if (run.status == CalcStatus::Computed) run.status = row.status;
       run.messages.push_back(std::string(data.Field(field).symbol) + " = " + row.text + ": " +

@@ -4,15 +4,12 @@
 
 #include "calc/read/message_text.h"
 #include "calc/run/sweep_plan.h"
+#include "calc/run/varied_entry_runs.h"
 
 namespace kalidrox {
 namespace {
 
 const char* const kOption = "--solve";
-
-SweepRow RunAt(const CalcInput& input, int field, double value) {
-  return RowOfRun(WithEntry(input, field, EntryTextFor(value), kOption), field);
-}
 
 // The other entries with the solved one at its lower bound, converted.
 DataSet OtherEntries(const CalcInput& input, int field) {
@@ -92,10 +89,12 @@ SolveRun RunSolve(const CalcInput& input, const SolveRequest& request) {
   SolveRun run;
   run.request = request;
   run.contact = input.data.contact;
-  run.range = RangeWithOthersKept(OtherEntries(input, request.field), request.field);
+  // Read once; each probe changes only the solved entry.
+  VariedEntryRuns runs(input, kOption);
+  run.range = RangeWithOthersKept(runs.Entries(), request.field);
   std::map<double, SweepRow> rows;  // every run of the search, by the value the entry took
   const LimitProbeFunction probe = [&](double value) {
-    SweepRow row = RunAt(input, request.field, value);
+    SweepRow row = runs.Run(request.field, EntryTextOf(value).View());
     LimitProbe result{row.value, std::nullopt};
     if (row.status == CalcStatus::Computed) result.quantity = QuantityOf(row, request.quantity);
     rows.insert_or_assign(row.value, std::move(row));

@@ -27,6 +27,17 @@ struct SweepRow {
   std::vector<std::string> warnings;  // about a computed result
 };
 
+// The figures of a computed run, into its row.
+inline void TakeResults(const ResultSet& results, ContactMode contact, SweepRow& row) {
+  row.maxTemperature = results.maxTemperature;
+  row.hottestTemperature = HottestTemperature(results, contact);
+  row.centreTemperature = results.centreTemperature;
+  if (contact == ContactMode::TAK) {
+    row.contactTemperature = results.contactTemperature;
+    row.contactResistance = results.contactResistance;
+  }
+}
+
 // The temperature a row reports beside the maximum: the contact's with a
 // contact, the centre's without.
 inline double HeadlineTemperature(const SweepRow& row, ContactMode contact) {

@@ -4,15 +4,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <thread>
 
 #include "calc/read/input_diagnosis.h"
 #include "calc/run/ordered_chunks.h"
-#include "calc/run/plausibility.h"
 #include "calc/run/sweep_writer.h"
 #include "calc/run/varied_entry.h"
-#include "thermal/computation_observer.h"
-#include "thermal/thermal_solver.h"
+#include "calc/run/varied_entry_runs.h"
 
 namespace kalidrox {
 namespace {
@@ -31,82 +28,25 @@ CalcInput RowInput(const CalcInput& base, const SweepPlan& plan, std::string_vie
   return WithEntry(base, plan.field, std::string(text), "--sweep");
 }
 
-bool IsDimension(int number) {
-  return number == field::h1 || number == field::h2 || number == field::h3;
-}
-
-// The figures of a computed run, into its row.
-void TakeResults(const ResultSet& results, ContactMode contact, SweepRow& row) {
-  row.maxTemperature = results.maxTemperature;
-  row.hottestTemperature = HottestTemperature(results, contact);
-  row.centreTemperature = results.centreTemperature;
-  if (contact == ContactMode::TAK) {
-    row.contactTemperature = results.contactTemperature;
-    row.contactResistance = results.contactResistance;
-  }
-}
-
 // One thread's copy of the entries, read and converted once, in which each
-// row changes only the swept entry. Since no other entry has a problem
-// (FixedInputProblems), the check of a row comes down to the swept value's
-// range and, for a dimension, the order of the dimensions.
+// row changes only the swept entry.
 class RowComputer {
  public:
-  RowComputer(const CalcInput& base, const SweepPlan& plan)
-      : plan_(plan), input_(RowInput(base, plan, SweepText(plan, 0).View())) {
-    ConvertEntries(input_.data);
-  }
+  RowComputer(const CalcInput& base, const SweepPlan& plan) : plan_(plan), runs_(base, "--sweep") {}
 
   void Compute(long long index, SweepRow& row) {
-    ParameterField& swept = input_.data.Field(plan_.field);
     const double value = SweepValue(plan_, index);
     const EntryText text = EntryTextOf(value);
-    swept.text.assign(text.View());
-    swept.value = TextToReal(swept.text).value;
-    row.text.assign(text.View());
-    row.value = swept.value;
+    runs_.Run(plan_.field, text.View(), row);
     row.textIsShortest =
         text.IsShortest()
             ? std::bit_cast<std::uint64_t>(row.value) == std::bit_cast<std::uint64_t>(value)
             : text.IsShortestOfItsOwnValue() && std::isnormal(row.value);
-    row.passes = 0;
-    row.maxTemperature = row.hottestTemperature = row.centreTemperature = 0;
-    row.contactTemperature = row.contactResistance = 0;
-    row.messages.clear();
-    row.warnings.clear();
-    if (!PassesCheck()) {
-      row.status = CalcStatus::InputError;
-      for (InputProblem& problem : FindInputProblems(input_)) {
-        row.messages.push_back(std::move(problem.message));
-      }
-      return;
-    }
-    const SolverReport report = SolveThermalModel(input_.data, results_, silent_);
-    row.status = StatusOf(report.outcome);
-    row.passes = report.passes;
-    if (row.status != CalcStatus::Computed) {
-      row.messages.push_back(SolverFailureText(report.outcome, report.passes));
-      return;
-    }
-    TakeResults(results_, input_.data.contact, row);
-    row.warnings = PlausibilityWarnings(row.hottestTemperature, input_.warnAbove);
   }
 
  private:
-  // What CheckDataSet decides for the row, the other entries being sound.
-  bool PassesCheck() const {
-    const DataSet& data = input_.data;
-    const ParameterField& swept = data.Field(plan_.field);
-    if (IsFieldNeeded(swept, data.contact) && IsOutOfRange(swept, swept.value)) return false;
-    return !IsDimension(plan_.field) ||
-           !AreDimensionsOutOfOrder(data.Value(field::h1), data.Value(field::h2),
-                                    data.Value(field::h3));
-  }
-
   const SweepPlan& plan_;
-  CalcInput input_;
-  ResultSet results_;
-  SilentObserver silent_;
+  VariedEntryRuns runs_;
 };
 
 }  // namespace
@@ -164,7 +104,5 @@ void RunSweep(const CalcInput& base, const SweepPlan& plan, unsigned threads,
   };
   RunChunksInOrder<SweepChunk>(chunkCount, threads, slotCount, makeWorker, consume);
 }
-
-unsigned AllCores() { return std::max(std::thread::hardware_concurrency(), 1u); }
 
 }  // namespace kalidrox

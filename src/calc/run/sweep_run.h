@@ -38,7 +38,4 @@ SweepRow RowOfRun(const CalcInput& input, int field);
 void RunSweep(const CalcInput& base, const SweepPlan& plan, unsigned threads,
               const SweepWriter* writer, const std::function<bool(const SweepChunk&)>& consume);
 
-// All cores of the machine, at least one.
-unsigned AllCores();
-
 }  // namespace kalidrox

@@ -18,6 +18,10 @@ struct EntryRange {
 // leave no room.
 EntryRange RangeWithOthersKept(const DataSet& data, int field);
 
+inline bool IsDimension(int field) {
+  return field == field::h1 || field == field::h2 || field == field::h3;
+}
+
 // Whether the entry can change a result: eE never does, H and F only with a
 // contact.
 bool TakesPart(int field, ContactMode contact);
