@@ -5,7 +5,8 @@ set -eu
 
 packages="g++ make cmake pkg-config libncurses-dev libgtest-dev libgmock-dev \
 libbenchmark-dev libvterm-dev libcli11-dev nlohmann-json3-dev \
-libplplot-dev plplot-driver-cairo fonts-dejavu-core libtinyxml2-dev libboost-math-dev libfmt-dev"
+libplplot-dev plplot-driver-cairo fonts-dejavu-core libtinyxml2-dev libboost-math-dev libfmt-dev \
+libboost-dev libsundials-dev"
 
 missing=""
 for package in $packages; do
