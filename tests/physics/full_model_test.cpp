@@ -124,9 +124,11 @@ TEST(FullModelTest, UniformWorkedExampleAgreesWithTheClosedForm) {
   }
 }
 
-// Element B of the worked example is thinner than A. The closed form carries
-// the slope across the joint, so B takes less heat out of A than it does in
-// the full problem, which carries the heat flow: the centre is cooler there.
+// Element B of the worked example is thinner than A, so its current heats it
+// more, and without a contact heat flows from B into A. The closed form
+// carries the slope across the joint, which makes that flow SA / SB times
+// larger in A than it leaves B, a source the full problem does not have:
+// there the centre is cooler.
 TEST(FullModelTest, WorkedExampleCarriesMoreHeatThroughTheThinnerElement) {
   const DataSet data = thermal_test::MakeData(thermal_test::WorkedExample(), ContactMode::NIE);
   ResultSet closed;

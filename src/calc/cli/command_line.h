@@ -19,6 +19,9 @@ struct CalcOptions {
   bool sensitivity = false;
   unsigned jobs = 0;                 // 0: all cores
   std::optional<std::string> chart;  // a file for the chart, .svg, .pdf or .png
+  std::vector<std::string> tolerances;  // SYMBOL=±VALUE[%][:normal], with --tolerance
+  long long samples = 8192;             // with --tolerance
+  bool physicsCheck = false;
 };
 
 // What the command line asks for: options to run with, or a text to print

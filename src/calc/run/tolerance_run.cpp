@@ -1,0 +1,227 @@
+#include "calc/run/tolerance_run.h"
+
+#include <algorithm>
+#include <boost/math/distributions/normal.hpp>
+#include <boost/random/sobol.hpp>
+#include <cmath>
+#include <random>
+
+#include "calc/read/input_diagnosis.h"
+#include "calc/run/hottest_temperature.h"
+#include "calc/run/ordered_chunks.h"
+#include "calc/run/sweep_plan.h"
+#include "thermal/computation_observer.h"
+#include "thermal/thermal_solver.h"
+
+namespace kalidrox {
+namespace {
+
+constexpr long long kMaxSamplesPerChunk = 256;
+constexpr long long kChunksPerThread = 8;
+constexpr std::size_t kSlotsPerThread = 8;
+// The shifts of the replicates come from a generator with this seed, so
+// that a run repeats exactly.
+constexpr std::uint64_t kShiftSeed = 0x4b414c49;
+
+// The points of the sequence, shifted for each replicate: sample s is point
+// s / replicates of the sequence, shifted by the shift of replicate
+// s % replicates, modulo 1 (a random shift keeps each replicate as evenly
+// spread as the sequence, and makes the replicates independent).
+class SamplePoints {
+ public:
+  SamplePoints(std::size_t dimension, long long samples)
+      : dimension_(dimension), shifts_(dimension * kToleranceReplicates) {
+    const long long points = (samples + kToleranceReplicates - 1) / kToleranceReplicates;
+    boost::random::sobol sequence(dimension);
+    points_.resize(static_cast<std::size_t>(points) * dimension);
+    for (double& u : points_) u = UnitOf(sequence());
+    std::mt19937_64 shifts(kShiftSeed);
+    for (double& shift : shifts_) shift = UnitOf(shifts());
+  }
+
+  static int ReplicateOf(long long sample) {
+    return static_cast<int>(sample % kToleranceReplicates);
+  }
+
+  // Coordinate k of sample s, in [0, 1).
+  double At(long long sample, std::size_t k) const {
+    const auto point = static_cast<std::size_t>(sample / kToleranceReplicates);
+    const double u = points_[point * dimension_ + k] +
+                     shifts_[static_cast<std::size_t>(ReplicateOf(sample)) * dimension_ + k];
+    return u >= 1 ? u - 1 : u;
+  }
+
+ private:
+  static double UnitOf(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1p-53; }
+
+  std::size_t dimension_;
+  std::vector<double> points_;
+  std::vector<double> shifts_;
+};
+
+double ValueAt(const InputTolerance& tolerance, double u) {
+  if (tolerance.shape == ToleranceShape::Uniform) {
+    return tolerance.nominal + tolerance.halfWidth * (2 * u - 1);
+  }
+  static const boost::math::normal standard;
+  static const double low = boost::math::cdf(standard, -3.0);
+  static const double high = boost::math::cdf(standard, 3.0);
+  const double p = std::clamp(low + u * (high - low), low, high);
+  return tolerance.nominal + tolerance.halfWidth / 3 * boost::math::quantile(standard, p);
+}
+
+bool IsDimension(int number) {
+  return number == field::h1 || number == field::h2 || number == field::h3;
+}
+
+// One thread's copy of the converted entries, in which each sample changes
+// only the inputs with tolerances, each through its entry text.
+class SampleComputer {
+ public:
+  SampleComputer(const CalcInput& input, const ToleranceRequest& request,
+                 const SamplePoints& points)
+      : request_(request), points_(points), input_(input) {
+    ConvertEntries(input_.data);
+  }
+
+  void Compute(long long index, ToleranceSample& sample) {
+    sample.replicate = SamplePoints::ReplicateOf(index);
+    sample.values.resize(request_.inputs.size());
+    sample.reason.clear();
+    sample.hottestTemperature = sample.maxTemperature = sample.headlineTemperature = 0;
+    bool inRange = true, dimension = false;
+    for (std::size_t k = 0; k < request_.inputs.size(); ++k) {
+      const InputTolerance& tolerance = request_.inputs[k];
+      ParameterField& entry = input_.data.Field(tolerance.field);
+      entry.text.assign(EntryTextOf(ValueAt(tolerance, points_.At(index, k))).View());
+      entry.value = TextToReal(entry.text).value;
+      sample.values[k] = entry.value;
+      inRange = inRange && !IsOutOfRange(entry, entry.value);
+      dimension = dimension || IsDimension(tolerance.field);
+    }
+    const DataSet& data = input_.data;
+    if (!inRange || (dimension && AreDimensionsOutOfOrder(data.Value(field::h1),
+                                                          data.Value(field::h2),
+                                                          data.Value(field::h3)))) {
+      sample.status = CalcStatus::InputError;
+      const InputProblems problems = FindInputProblems(input_);
+      if (!problems.empty()) sample.reason = problems.front().message;
+      return;
+    }
+    const SolverReport report = SolveThermalModel(data, results_, silent_);
+    sample.status = StatusOf(report.outcome);
+    if (sample.status != CalcStatus::Computed) {
+      sample.reason = SolverFailureText(report.outcome, report.passes);
+      return;
+    }
+    sample.maxTemperature = results_.maxTemperature;
+    sample.hottestTemperature = HottestTemperature(results_, data.contact);
+    sample.headlineTemperature = data.contact == ContactMode::TAK
+                                     ? results_.contactTemperature
+                                     : results_.centreTemperature;
+  }
+
+ private:
+  const ToleranceRequest& request_;
+  const SamplePoints& points_;
+  CalcInput input_;
+  ResultSet results_;
+  SilentObserver silent_;
+};
+
+void ComputeSamples(const CalcInput& input, const ToleranceRequest& request,
+                    const SamplePoints& points, unsigned threads, ToleranceRun& run) {
+  const long long count = request.samples;
+  threads = std::max(threads, 1u);
+  const long long perChunk =
+      std::clamp<long long>(count / (kChunksPerThread * threads), 1, kMaxSamplesPerChunk);
+  const long long chunkCount = (count + perChunk - 1) / perChunk;
+  threads = static_cast<unsigned>(std::min<long long>(threads, chunkCount));
+  const std::size_t slotCount =
+      std::min<std::size_t>(static_cast<std::size_t>(chunkCount), kSlotsPerThread * threads);
+  using Chunk = std::vector<ToleranceSample>;
+  const auto makeWorker = [&] {
+    return [&, computer = SampleComputer(input, request, points)](long long chunk,
+                                                                  Chunk& slot) mutable {
+      const long long first = chunk * perChunk;
+      slot.resize(static_cast<std::size_t>(std::min(perChunk, count - first)));
+      for (std::size_t i = 0; i < slot.size(); ++i) {
+        computer.Compute(first + static_cast<long long>(i), slot[i]);
+      }
+    };
+  };
+  run.samples.reserve(static_cast<std::size_t>(count));
+  RunChunksInOrder<Chunk>(chunkCount, threads, slotCount, makeWorker, [&](const Chunk& chunk) {
+    run.samples.insert(run.samples.end(), chunk.begin(), chunk.end());
+    return true;
+  });
+}
+
+void TakeStatistics(const SamplePoints& points, ToleranceRun& run) {
+  std::vector<double> hottest, maximum, headline;
+  std::vector<int> replicateOf;
+  std::vector<bool> above;
+  std::vector<int> aboveReplicate;
+  std::vector<std::vector<double>> coordinates(run.request.inputs.size());
+  for (std::size_t s = 0; s < run.samples.size(); ++s) {
+    const ToleranceSample& sample = run.samples[s];
+    if (sample.status == CalcStatus::Computed) {
+      hottest.push_back(sample.hottestTemperature);
+      maximum.push_back(sample.maxTemperature);
+      headline.push_back(sample.headlineTemperature);
+      replicateOf.push_back(sample.replicate);
+      for (std::size_t k = 0; k < coordinates.size(); ++k) {
+        coordinates[k].push_back(points.At(static_cast<long long>(s), k));
+      }
+    } else {
+      const auto same = std::ranges::find(run.failures, sample.status, &ToleranceFailures::status);
+      if (same == run.failures.end()) {
+        run.failures.push_back({sample.status, 1, sample.reason});
+      } else {
+        ++same->count;
+      }
+    }
+    if (run.request.limit && sample.status != CalcStatus::InputError) {
+      above.push_back(sample.status != CalcStatus::Computed ||
+                      sample.hottestTemperature > *run.request.limit);
+      aboveReplicate.push_back(sample.replicate);
+    }
+  }
+  std::ranges::stable_sort(run.failures, std::ranges::greater{}, &ToleranceFailures::count);
+  run.computed = static_cast<long long>(hottest.size());
+  run.hottest = SpreadOf(hottest, replicateOf, kToleranceReplicates);
+  run.maximum = SpreadOf(maximum, replicateOf, kToleranceReplicates);
+  run.headline = SpreadOf(headline, replicateOf, kToleranceReplicates);
+  if (run.request.limit) run.aboveLimit = ShareAbove(above, aboveReplicate, kToleranceReplicates);
+  for (std::size_t k = 0; k < coordinates.size(); ++k) {
+    run.shares.push_back({run.request.inputs[k].field, FirstOrderShare(hottest, coordinates[k])});
+  }
+  std::ranges::stable_sort(run.shares, std::ranges::greater{}, &InputVarianceShare::share);
+}
+
+}  // namespace
+
+ToleranceRun RunTolerance(const CalcInput& input, const ToleranceRequest& request,
+                          unsigned threads) {
+  ToleranceRun run;
+  run.request = request;
+  run.contact = input.data.contact;
+  run.nominal = Calculate(input, false);
+  if (run.nominal.status != CalcStatus::Computed) {
+    run.status = run.nominal.status;
+    run.messages.push_back("the run as given: " + run.nominal.failure);
+  }
+  const SamplePoints points(request.inputs.size(), request.samples);
+  ComputeSamples(input, request, points, threads, run);
+  TakeStatistics(points, run);
+  for (const ToleranceFailures& failure : run.failures) {
+    if (failure.status == CalcStatus::InputError) continue;
+    if (run.status == CalcStatus::Computed) run.status = failure.status;
+    run.messages.push_back(std::to_string(failure.count) + " of " +
+                           std::to_string(request.samples) +
+                           " samples failed: " + failure.firstReason);
+  }
+  return run;
+}
+
+}  // namespace kalidrox
