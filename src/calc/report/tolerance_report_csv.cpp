@@ -2,6 +2,19 @@
 #include "format/number_text.h"
 
 namespace kalidrox {
+namespace {
+
+// A CSV field in double quotes, a double quote in it doubled.
+void AppendQuoted(std::string& out, const std::string& text) {
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
 
 std::string ToleranceCsv(const ToleranceRun& run) {
   const DataSet& data = run.nominal.data;
@@ -12,26 +25,26 @@ std::string ToleranceCsv(const ToleranceRun& run) {
   text += run.contact == ContactMode::TAK
               ? ",status,hottestTemperature,maxTemperature,contactTemperature,message\n"
               : ",status,hottestTemperature,maxTemperature,centreTemperature,message\n";
-  for (std::size_t s = 0; s < run.samples.size(); ++s) {
-    const ToleranceSample& sample = run.samples[s];
-    text += std::to_string(s) + "," + std::to_string(sample.replicate);
-    for (double value : sample.values) {
+  const ToleranceSamples& samples = run.samples;
+  for (std::size_t s = 0; s < samples.Count(); ++s) {
+    text += std::to_string(s) + "," + std::to_string(s % kToleranceReplicates);
+    for (std::size_t k = 0; k < samples.inputs; ++k) {
       text += ",";
-      AppendShortestText(text, value);
+      AppendShortestText(text, samples.Value(s, k));
     }
     text += ",";
-    text += StatusName(sample.status);
-    if (sample.status == CalcStatus::Computed) {
-      text += ",";
-      AppendShortestText(text, sample.hottestTemperature);
-      text += ",";
-      AppendShortestText(text, sample.maxTemperature);
-      text += ",";
-      AppendShortestText(text, sample.headlineTemperature);
+    text += StatusName(samples.status[s]);
+    if (samples.status[s] == CalcStatus::Computed) {
+      for (const std::vector<double>* temperature :
+           {&samples.hottestTemperature, &samples.maxTemperature, &samples.headlineTemperature}) {
+        text += ",";
+        AppendShortestText(text, (*temperature)[s]);
+      }
       text += ",\n";
     } else {
-      // A reason holds no double quote; its commas stay inside the quotes.
-      text += ",,,,\"" + sample.reason + "\"\n";
+      text += ",,,,";
+      AppendQuoted(text, samples.reason[s]);
+      text += "\n";
     }
   }
   return text;

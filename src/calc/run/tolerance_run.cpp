@@ -5,6 +5,7 @@
 #include <boost/random/sobol.hpp>
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include "calc/read/input_diagnosis.h"
 #include "calc/run/hottest_temperature.h"
@@ -84,18 +85,15 @@ class SampleComputer {
     ConvertEntries(input_.data);
   }
 
-  void Compute(long long index, ToleranceSample& sample) {
-    sample.replicate = SamplePoints::ReplicateOf(index);
-    sample.values.resize(request_.inputs.size());
-    sample.reason.clear();
-    sample.hottestTemperature = sample.maxTemperature = sample.headlineTemperature = 0;
+  void Compute(long long index, ToleranceSamples& samples) {
+    const auto s = static_cast<std::size_t>(index);
     bool inRange = true, dimension = false;
     for (std::size_t k = 0; k < request_.inputs.size(); ++k) {
       const InputTolerance& tolerance = request_.inputs[k];
       ParameterField& entry = input_.data.Field(tolerance.field);
       entry.text.assign(EntryTextOf(ValueAt(tolerance, points_.At(index, k))).View());
       entry.value = TextToReal(entry.text).value;
-      sample.values[k] = entry.value;
+      samples.values[s * samples.inputs + k] = entry.value;
       inRange = inRange && !IsOutOfRange(entry, entry.value);
       dimension = dimension || IsDimension(tolerance.field);
     }
@@ -103,22 +101,22 @@ class SampleComputer {
     if (!inRange || (dimension && AreDimensionsOutOfOrder(data.Value(field::h1),
                                                           data.Value(field::h2),
                                                           data.Value(field::h3)))) {
-      sample.status = CalcStatus::InputError;
+      samples.status[s] = CalcStatus::InputError;
       const InputProblems problems = FindInputProblems(input_);
-      if (!problems.empty()) sample.reason = problems.front().message;
+      if (!problems.empty()) samples.reason[s] = problems.front().message;
       return;
     }
     const SolverReport report = SolveThermalModel(data, results_, silent_);
-    sample.status = StatusOf(report.outcome);
-    if (sample.status != CalcStatus::Computed) {
-      sample.reason = SolverFailureText(report.outcome, report.passes);
+    samples.status[s] = StatusOf(report.outcome);
+    if (samples.status[s] != CalcStatus::Computed) {
+      samples.reason[s] = SolverFailureText(report.outcome, report.passes);
       return;
     }
-    sample.maxTemperature = results_.maxTemperature;
-    sample.hottestTemperature = HottestTemperature(results_, data.contact);
-    sample.headlineTemperature = data.contact == ContactMode::TAK
-                                     ? results_.contactTemperature
-                                     : results_.centreTemperature;
+    samples.maxTemperature[s] = results_.maxTemperature;
+    samples.hottestTemperature[s] = HottestTemperature(results_, data.contact);
+    samples.headlineTemperature[s] = data.contact == ContactMode::TAK
+                                         ? results_.contactTemperature
+                                         : results_.centreTemperature;
   }
 
  private:
@@ -128,6 +126,10 @@ class SampleComputer {
   ResultSet results_;
   SilentObserver silent_;
 };
+
+// Each chunk's samples are written in place, by the thread that computes
+// them, where no other thread writes.
+struct SampleChunk {};
 
 void ComputeSamples(const CalcInput& input, const ToleranceRequest& request,
                     const SamplePoints& points, unsigned threads, ToleranceRun& run) {
@@ -139,67 +141,96 @@ void ComputeSamples(const CalcInput& input, const ToleranceRequest& request,
   threads = static_cast<unsigned>(std::min<long long>(threads, chunkCount));
   const std::size_t slotCount =
       std::min<std::size_t>(static_cast<std::size_t>(chunkCount), kSlotsPerThread * threads);
-  using Chunk = std::vector<ToleranceSample>;
+  run.samples.Resize(static_cast<std::size_t>(count), request.inputs.size());
   const auto makeWorker = [&] {
     return [&, computer = SampleComputer(input, request, points)](long long chunk,
-                                                                  Chunk& slot) mutable {
+                                                                  SampleChunk&) mutable {
       const long long first = chunk * perChunk;
-      slot.resize(static_cast<std::size_t>(std::min(perChunk, count - first)));
-      for (std::size_t i = 0; i < slot.size(); ++i) {
-        computer.Compute(first + static_cast<long long>(i), slot[i]);
-      }
+      const long long last = std::min(first + perChunk, count);
+      for (long long s = first; s < last; ++s) computer.Compute(s, run.samples);
     };
   };
-  run.samples.reserve(static_cast<std::size_t>(count));
-  RunChunksInOrder<Chunk>(chunkCount, threads, slotCount, makeWorker, [&](const Chunk& chunk) {
-    run.samples.insert(run.samples.end(), chunk.begin(), chunk.end());
-    return true;
-  });
+  RunChunksInOrder<SampleChunk>(chunkCount, threads, slotCount, makeWorker,
+                                [](const SampleChunk&) { return true; });
 }
 
+// The figures of the computed samples only; the others counted by status.
 void TakeStatistics(const SamplePoints& points, ToleranceRun& run) {
-  std::vector<double> hottest, maximum, headline;
-  std::vector<int> replicateOf;
-  std::vector<bool> above;
-  std::vector<int> aboveReplicate;
-  std::vector<std::vector<double>> coordinates(run.request.inputs.size());
-  for (std::size_t s = 0; s < run.samples.size(); ++s) {
-    const ToleranceSample& sample = run.samples[s];
-    if (sample.status == CalcStatus::Computed) {
-      hottest.push_back(sample.hottestTemperature);
-      maximum.push_back(sample.maxTemperature);
-      headline.push_back(sample.headlineTemperature);
-      replicateOf.push_back(sample.replicate);
-      for (std::size_t k = 0; k < coordinates.size(); ++k) {
-        coordinates[k].push_back(points.At(static_cast<long long>(s), k));
-      }
-    } else {
-      const auto same = std::ranges::find(run.failures, sample.status, &ToleranceFailures::status);
-      if (same == run.failures.end()) {
-        run.failures.push_back({sample.status, 1, sample.reason});
-      } else {
-        ++same->count;
-      }
+  const ToleranceSamples& samples = run.samples;
+  const std::size_t count = samples.Count();
+  std::vector<std::size_t> computed;
+  computed.reserve(count);
+  for (std::size_t s = 0; s < count; ++s) {
+    if (samples.status[s] == CalcStatus::Computed) {
+      computed.push_back(s);
+      continue;
     }
-    if (run.request.limit && sample.status != CalcStatus::InputError) {
-      above.push_back(sample.status != CalcStatus::Computed ||
-                      sample.hottestTemperature > *run.request.limit);
-      aboveReplicate.push_back(sample.replicate);
+    const auto same = std::ranges::find(run.failures, samples.status[s], &ToleranceFailures::status);
+    if (same == run.failures.end()) {
+      run.failures.push_back({samples.status[s], 1, samples.reason[s]});
+    } else {
+      ++same->count;
     }
   }
   std::ranges::stable_sort(run.failures, std::ranges::greater{}, &ToleranceFailures::count);
-  run.computed = static_cast<long long>(hottest.size());
-  run.hottest = SpreadOf(hottest, replicateOf, kToleranceReplicates);
-  run.maximum = SpreadOf(maximum, replicateOf, kToleranceReplicates);
-  run.headline = SpreadOf(headline, replicateOf, kToleranceReplicates);
-  if (run.request.limit) run.aboveLimit = ShareAbove(above, aboveReplicate, kToleranceReplicates);
-  for (std::size_t k = 0; k < coordinates.size(); ++k) {
-    run.shares.push_back({run.request.inputs[k].field, FirstOrderShare(hottest, coordinates[k])});
+  run.computed = static_cast<long long>(computed.size());
+
+  const auto ofComputed = [&](const std::vector<double>& all) {
+    if (computed.size() == count) return all;
+    std::vector<double> some;
+    some.reserve(computed.size());
+    for (std::size_t s : computed) some.push_back(all[s]);
+    return some;
+  };
+  std::vector<int> replicateOf;
+  replicateOf.reserve(computed.size());
+  for (std::size_t s : computed) {
+    replicateOf.push_back(SamplePoints::ReplicateOf(static_cast<long long>(s)));
+  }
+  const std::vector<double> hottest = ofComputed(samples.hottestTemperature);
+  // The three spreads at once: on all cores they take as long as the samples.
+  {
+    std::jthread maximumSpread([&] {
+      run.maximum = SpreadOf(ofComputed(samples.maxTemperature), replicateOf, kToleranceReplicates);
+    });
+    std::jthread headlineSpread([&] {
+      run.headline =
+          SpreadOf(ofComputed(samples.headlineTemperature), replicateOf, kToleranceReplicates);
+    });
+    run.hottest = SpreadOf(hottest, replicateOf, kToleranceReplicates);
+    std::vector<double> coordinate(computed.size());
+    for (std::size_t k = 0; k < samples.inputs; ++k) {
+      for (std::size_t i = 0; i < computed.size(); ++i) {
+        coordinate[i] = points.At(static_cast<long long>(computed[i]), k);
+      }
+      run.shares.push_back({run.request.inputs[k].field, FirstOrderShare(hottest, coordinate)});
+    }
   }
   std::ranges::stable_sort(run.shares, std::ranges::greater{}, &InputVarianceShare::share);
+
+  if (!run.request.limit) return;
+  std::vector<bool> above;
+  std::vector<int> aboveReplicate;
+  for (std::size_t s = 0; s < count; ++s) {
+    if (samples.status[s] == CalcStatus::InputError) continue;
+    above.push_back(samples.status[s] != CalcStatus::Computed ||
+                    samples.hottestTemperature[s] > *run.request.limit);
+    aboveReplicate.push_back(SamplePoints::ReplicateOf(static_cast<long long>(s)));
+  }
+  run.aboveLimit = ShareAbove(above, aboveReplicate, kToleranceReplicates);
 }
 
 }  // namespace
+
+void ToleranceSamples::Resize(std::size_t count, std::size_t inputCount) {
+  inputs = inputCount;
+  values.assign(count * inputCount, 0);
+  status.assign(count, CalcStatus::InputError);
+  hottestTemperature.assign(count, 0);
+  maxTemperature.assign(count, 0);
+  headlineTemperature.assign(count, 0);
+  reason.assign(count, {});
+}
 
 ToleranceRun RunTolerance(const CalcInput& input, const ToleranceRequest& request,
                           unsigned threads) {

@@ -11,15 +11,23 @@
 
 namespace kalidrox {
 
-// One sample: the values the entries took, and what the run with them gave.
-struct ToleranceSample {
-  int replicate = 0;
-  std::vector<double> values;  // one per tolerance, in the request's order
-  CalcStatus status = CalcStatus::InputError;
-  double hottestTemperature = 0;  // the larger of the maximum and the contact's
-  double maxTemperature = 0;
-  double headlineTemperature = 0;  // the contact's with a contact, the centre's without
-  std::string reason;              // why it failed
+// The samples, one entry each in the order of the sequence: the values the
+// entries took, and what the run with them gave. Sample s belongs to
+// replicate s % kToleranceReplicates.
+struct ToleranceSamples {
+  std::size_t inputs = 0;
+  std::vector<double> values;  // `inputs` per sample, in the request's order
+  std::vector<CalcStatus> status;
+  std::vector<double> hottestTemperature;  // the larger of the maximum and the contact's
+  std::vector<double> maxTemperature;
+  std::vector<double> headlineTemperature;  // the contact's with a contact, the centre's without
+  std::vector<std::string> reason;          // why it failed
+
+  std::size_t Count() const { return status.size(); }
+  double Value(std::size_t sample, std::size_t input) const {
+    return values[sample * inputs + input];
+  }
+  void Resize(std::size_t count, std::size_t inputCount);
 };
 
 // The samples that failed in one way, and the reason the first of them gave.
@@ -38,7 +46,7 @@ struct ToleranceRun {
   ToleranceRequest request;
   ContactMode contact = ContactMode::TAK;
   Calculation nominal;  // the run with the entries as given
-  std::vector<ToleranceSample> samples;  // in the order of the sequence
+  ToleranceSamples samples;
   long long computed = 0;
   Spread hottest, maximum, headline;  // over the computed samples
   // With a limit: the share of the samples above it, those that ran away

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
+#include <optional>
+#include <thread>
 
 namespace kalidrox {
 namespace {
@@ -25,12 +27,18 @@ struct Moments {
   }
 };
 
-double Percentile(std::vector<double>& sorted, double percent) {
-  if (sorted.empty()) return 0;
-  const double at = percent / 100 * static_cast<double>(sorted.size() - 1);
+// The values are partly ordered on the way (each selection leaves the ones
+// below it in front); a full sort would cost more than the five selections.
+double Percentile(std::vector<double>& values, double percent) {
+  if (values.empty()) return 0;
+  const double at = percent / 100 * static_cast<double>(values.size() - 1);
   const auto below = static_cast<std::size_t>(std::floor(at));
-  const std::size_t above = std::min(below + 1, sorted.size() - 1);
-  return sorted[below] + (at - static_cast<double>(below)) * (sorted[above] - sorted[below]);
+  const auto nth = values.begin() + static_cast<std::ptrdiff_t>(below);
+  std::nth_element(values.begin(), nth, values.end());
+  const double low = *nth;
+  if (below + 1 == values.size()) return low;
+  const double high = *std::min_element(nth + 1, values.end());
+  return low + (at - static_cast<double>(below)) * (high - low);
 }
 
 struct Figures {
@@ -43,7 +51,6 @@ Figures FiguresOf(std::vector<double> values) {
   Moments moments;
   for (double value : values) moments.Add(value);
   Figures figures{moments.mean, std::sqrt(moments.Variance()), {}};
-  std::sort(values.begin(), values.end());
   for (std::size_t i = 0; i < kSpreadPercents.size(); ++i) {
     figures.percentiles[i] = Percentile(values, kSpreadPercents[i]);
   }
@@ -61,14 +68,25 @@ double StandardError(const std::vector<double>& perReplicate) {
 
 Spread SpreadOf(const std::vector<double>& values, const std::vector<int>& replicateOf,
                 int replicates) {
-  const Figures all = FiguresOf(values);
   std::vector<std::vector<double>> groups(static_cast<std::size_t>(replicates));
   for (std::size_t i = 0; i < values.size(); ++i) {
     groups[static_cast<std::size_t>(replicateOf[i])].push_back(values[i]);
   }
+  // The replicates' figures each on a thread of its own, beside the whole's.
+  std::vector<std::optional<Figures>> perGroup(groups.size());
+  Figures all;
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t r = 0; r < groups.size(); ++r) {
+      if (!groups[r].empty()) {
+        threads.emplace_back([&, r] { perGroup[r] = FiguresOf(std::move(groups[r])); });
+      }
+    }
+    all = FiguresOf(values);
+  }
   std::vector<Figures> each;
-  for (std::vector<double>& group : groups) {
-    if (!group.empty()) each.push_back(FiguresOf(std::move(group)));
+  for (const std::optional<Figures>& figures : perGroup) {
+    if (figures) each.push_back(*figures);
   }
   const auto errorOf = [&](const auto& figure) {
     std::vector<double> perReplicate;

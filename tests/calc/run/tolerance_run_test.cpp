@@ -73,11 +73,8 @@ TEST(ToleranceRunTest, SameResultsOnOneAndManyThreads) {
   const ToleranceRequest request = Request({"dA=±0.0005", "I=±5%", "h1=±0.001"}, 1000);
   const ToleranceRun one = RunTolerance(WorkedExampleInput(), request, 1);
   const ToleranceRun many = RunTolerance(WorkedExampleInput(), request, 7);
-  ASSERT_EQ(one.samples.size(), many.samples.size());
-  for (std::size_t s = 0; s < one.samples.size(); ++s) {
-    EXPECT_EQ(one.samples[s].values, many.samples[s].values) << s;
-    EXPECT_EQ(one.samples[s].hottestTemperature, many.samples[s].hottestTemperature) << s;
-  }
+  EXPECT_EQ(one.samples.values, many.samples.values);
+  EXPECT_EQ(one.samples.hottestTemperature, many.samples.hottestTemperature);
   EXPECT_EQ(one.hottest.mean.value, many.hottest.mean.value);
   EXPECT_EQ(one.hottest.percentiles[4].error, many.hottest.percentiles[4].error);
   EXPECT_EQ(one.shares[0].share, many.shares[0].share);
