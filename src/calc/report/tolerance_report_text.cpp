@@ -1,3 +1,6 @@
+#include <array>
+#include <cstdio>
+
 #include "calc/report/reports.h"
 #include "calc/report/text_columns.h"
 #include "calc/report/tolerance_reports.h"
@@ -19,6 +22,13 @@ std::string SpreadLines(const char* label, const Spread& spread) {
   return value + "\n" + error + "\n";
 }
 
+// Six significant digits: a tolerance of 5 % of 1.75e-8 is 8.75e-10.
+std::string Rounded(double value) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.6g", value);
+  return text.data();
+}
+
 std::string Percent(double share) { return RealToText(100 * share, 0, 2) + " %"; }
 
 }  // namespace
@@ -29,7 +39,7 @@ std::string ToleranceReportText(const ToleranceRun& run) {
   for (const InputTolerance& input : run.request.inputs) {
     const ParameterField& entry = data.Field(input.field);
     text += "  " + PadRight(input.text, 22) + " on " + PadRight(entry.text, 16) + " ± " +
-            PadRight(ShortestText(input.halfWidth), 10) + " " +
+            PadRight(Rounded(input.halfWidth), 10) + " " +
             (input.shape == ToleranceShape::Normal ? "normal (the tolerance as 3σ, cut there)"
                                                    : "uniform") +
             "\n";

@@ -51,6 +51,22 @@ TEST(CalcTolerance, SameOutputOnOneAndManyThreads) {
   }
 }
 
+// The figures --help, the man page and the README quote from the worked
+// example.
+TEST(CalcTolerance, DocumentedExamplesAreTheProgramsOwnOutput) {
+  const ProgramRun tolerance = RunCalc({"--tolerance", "dA=±0.0002,rA=±5%,F=±10%:normal",
+                                        "--limit", "hottest=364", "-"},
+                                       kWorkedExample);
+  EXPECT_THAT(tolerance.out,
+              HasSubstr("hottest           363.894    0.106   363.680   363.727   363.894   "
+                        "364.066   364.122\n"));
+  EXPECT_THAT(tolerance.out, HasSubstr("Above the limit of 364 K: 17.82 % of the samples (95 % "
+                                       "interval 17.01 % to 18.67 %)\n"));
+  const ProgramRun check = RunCalc({"--physics-check", "-"}, kWorkedExample);
+  EXPECT_THAT(check.out, HasSubstr("Hottest [K]:             363.893   364.824     0.931\n"));
+  EXPECT_THAT(check.out, HasSubstr("Largest difference:   -1.503 K at x = 0.1500 [m]\n"));
+}
+
 TEST(CalcTolerance, RefusesWhatItCannotDo) {
   const struct {
     std::vector<std::string> arguments;
