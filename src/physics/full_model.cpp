@@ -44,8 +44,8 @@ std::vector<double> WithOutlet(std::vector<double> t, double outlet) {
 // Solves one grid, from `t` (the unknowns) and, when Newton's method does not
 // get there from it, by raising the current in steps from zero, each step
 // starting from the last steady state. Leaves the last state found in `t`.
-GridOutcome SolveGrid(const FullPathModel& model, const std::array<int, 3>& cells,
-                      double ceiling, std::vector<double>& t, long long& iterations) {
+GridOutcome SolveGrid(const FullPathModel& model, const std::array<int, 3>& cells, double ceiling,
+                      std::vector<double>& t, long long& iterations) {
   const double outlet = model.outletTemperature;
   const auto attempt = [&](const FullPathModel& m, std::vector<double>& guess) {
     const GridNewtonResult result = SolveGridBalance(PathGrid(m, cells), guess);
@@ -108,8 +108,8 @@ double TemperatureAt(const PathGrid& grid, const std::vector<double>& t, double 
   const int cell = static_cast<int>(i) - 1;
   const int e = grid.ElementOfCell(cell);
   const double share = (at - x[i - 1]) / (x[i] - x[i - 1]);
-  const double bend = (grid.LineHeat(e, t[i - 1]) + grid.LineHeat(e, t[i])) / 2 /
-                      (2 * grid.Conductance(cell));
+  const double bend =
+      (grid.LineHeat(e, t[i - 1]) + grid.LineHeat(e, t[i])) / 2 / (2 * grid.Conductance(cell));
   return t[i - 1] + share * (t[i] - t[i - 1]) + bend * (at - x[i - 1]) * (x[i] - at);
 }
 
@@ -119,8 +119,7 @@ void TakeGrid(const PathGrid& grid, const std::vector<double>& t, FullModelSolut
   solution.temperatures = WithOutlet(t, grid.Model().outletTemperature);
   solution.cells = grid.Unknowns();
   solution.centreTemperature = t.front();
-  const auto highest =
-      std::max_element(solution.temperatures.begin(), solution.temperatures.end());
+  const auto highest = std::max_element(solution.temperatures.begin(), solution.temperatures.end());
   solution.maxTemperature = *highest;
   solution.maxPosition =
       solution.positions[static_cast<std::size_t>(highest - solution.temperatures.begin())];
@@ -163,8 +162,7 @@ FullModelSolution SolveFullModel(const FullPathModel& model, const FullModelSett
     const double coarser = solution.hottest;
     TakeGrid(PathGrid(model, cells), t, solution);
     if (!first) solution.discretisationError = std::abs(solution.hottest - coarser);
-    const bool fineEnough =
-        !first && solution.discretisationError < settings.refinementTolerance;
+    const bool fineEnough = !first && solution.discretisationError < settings.refinementTolerance;
     if (fineEnough || 2 * solution.cells > settings.mostCells) break;
     first = false;
     for (int& c : cells) c *= 2;

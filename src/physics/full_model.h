@@ -19,25 +19,24 @@ struct FullModelSolution {
   // The finest grid: its nodes and their temperatures, x = 0 to h3.
   std::vector<double> positions;
   std::vector<double> temperatures;
-  TemperatureProfile profile;    // at the 51 points of the closed-form profile
-  double centreTemperature = 0;  // K, at x = 0
-  double maxTemperature = 0;     // K, the highest node
-  double maxPosition = 0;        // m, where it lies
-  double contactResistance = 0;  // Ohm, at the centre temperature; with a contact
+  TemperatureProfile profile;     // at the 51 points of the closed-form profile
+  double centreTemperature = 0;   // K, at x = 0
+  double maxTemperature = 0;      // K, the highest node
+  double maxPosition = 0;         // m, where it lies
+  double contactResistance = 0;   // Ohm, at the centre temperature; with a contact
   double contactTemperature = 0;  // K; with a contact
-  double hottest = 0;  // the larger of the maximum and the contact temperature
+  // The larger of the maximum and the contact temperature; with a runaway,
+  // the hottest node of the steady state found above the ceiling.
+  double hottest = 0;
   // The change of the hottest temperature on the last halving of the cells:
   // the estimate of its discretisation error.
   double discretisationError = 0;
-  long long cells = 0;         // of the finest grid
+  long long cells = 0;             // of the finest grid
   long long newtonIterations = 0;  // over all grids
-  // With a runaway: the hottest temperature of the last steady state found,
-  // at `runawayCurrent` A, the current the path carried there.
-  double runawayCurrent = 0;
 };
 
 struct FullModelSettings {
-  double ceiling = 0;           // K: a steady state above it counts as runaway
+  double ceiling = 0;                  // K: a steady state above it counts as runaway
   double refinementTolerance = 0.001;  // K, on the change of the hottest temperature
   long long mostCells = 1 << 20;
 };

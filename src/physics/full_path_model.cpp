@@ -3,8 +3,8 @@
 namespace kalidrox {
 namespace {
 
-FullPathElement ElementOf(const DataSet& data, double length, int d, int r, int p, int e,
-                          int alpha, int k) {
+FullPathElement ElementOf(const DataSet& data, double length, int d, int r, int p, int e, int alpha,
+                          int k) {
   return {length,        data.Value(d),     data.Value(r), data.Value(p),
           data.Value(e), data.Value(alpha), data.Value(k)};
 }

@@ -68,8 +68,8 @@ double PathGrid::ContactResistanceAt(double t0) const {
 
 double PathGrid::ContactTemperatureAt(double t0) const {
   const FullPathElement& a = model_.elements[0];
-  return ComputeContactTemperature(t0, a.resistivity, a.conductivity, section_[0],
-                                   model_.hardness, model_.force, model_.current);
+  return ComputeContactTemperature(t0, a.resistivity, a.conductivity, section_[0], model_.hardness,
+                                   model_.force, model_.current);
 }
 
 void PathGrid::Balance(const double* t, double* balance) const {

@@ -1,9 +1,9 @@
 #include "physics/full_model.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 #include "physics/path_grid.h"
 #include "thermal/contact_model.h"

@@ -147,8 +147,8 @@ int RunSensitivityProgram(const CalcInput& input, ProblemList& problems, const C
   return WriteStudy(SensitivityOutput(RunSensitivity(input), options.format), out, err);
 }
 
-int RunToleranceProgram(const CalcInput& input, ProblemList& problems,
-                        const CalcOptions& options, OutputChannel& out, OutputChannel& err) {
+int RunToleranceProgram(const CalcInput& input, ProblemList& problems, const CalcOptions& options,
+                        OutputChannel& out, OutputChannel& err) {
   const Calculation prepared = PrepareCalculation(input);
   if (problems.Empty()) problems.AddAll(prepared.problems);
   if (!problems.Empty()) return RefuseInput(input, problems, options, out, err);

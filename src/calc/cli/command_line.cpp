@@ -97,11 +97,11 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
                                           "temperatures over these tolerances, by a\n"
                                           "shifted Sobol sequence (--limit\n"
                                           "hottest=VALUE: the share above it)")
-                                ->option_text("SPEC")
-                                ->delimiter(',');
-  CLI::Option* samples = app.add_option("--samples", options.samples,
-                                        "Samples of --tolerance (default 8192)")
-                             ->option_text("N");
+                               ->option_text("SPEC")
+                               ->delimiter(',');
+  CLI::Option* samples =
+      app.add_option("--samples", options.samples, "Samples of --tolerance (default 8192)")
+          ->option_text("N");
   samples->needs(tolerance);
   CLI::Option* physicsCheck = app.add_flag("--physics-check", options.physicsCheck,
                                            "The closed form beside the full steady-\n"

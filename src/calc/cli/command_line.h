@@ -17,8 +17,8 @@ struct CalcOptions {
   std::optional<std::string> solve;  // the symbol to solve for
   std::string limit;                 // QUANTITY=VALUE, with solve
   bool sensitivity = false;
-  unsigned jobs = 0;                 // 0: all cores
-  std::optional<std::string> chart;  // a file for the chart, .svg, .pdf or .png
+  unsigned jobs = 0;                    // 0: all cores
+  std::optional<std::string> chart;     // a file for the chart, .svg, .pdf or .png
   std::vector<std::string> tolerances;  // SYMBOL=±VALUE[%][:normal], with --tolerance
   long long samples = 8192;             // with --tolerance
   bool physicsCheck = false;

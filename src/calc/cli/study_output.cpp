@@ -1,8 +1,8 @@
 #include "calc/cli/study_output.h"
 
 #include "calc/report/json_text.h"
-#include "calc/report/sensitivity_reports.h"
 #include "calc/report/physics_check_reports.h"
+#include "calc/report/sensitivity_reports.h"
 #include "calc/report/solve_reports.h"
 #include "calc/report/tolerance_reports.h"
 

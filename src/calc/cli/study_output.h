@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "calc/cli/command_line.h"
-#include "calc/run/sensitivity_run.h"
 #include "calc/run/physics_check.h"
+#include "calc/run/sensitivity_run.h"
 #include "calc/run/solve_run.h"
 #include "calc/run/tolerance_run.h"
 

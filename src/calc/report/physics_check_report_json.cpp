@@ -65,8 +65,8 @@ Json FullJson(const FullModelSolution& full, ContactMode contact) {
 
 nlohmann::ordered_json PhysicsCheckJson(const PhysicsCheck& check) {
   const ContactMode contact = check.closed.data.contact;
-  Json json =
-      JsonDocumentHead(StatusName(check.status), ExitStatusOf(check.status), check.messages, contact);
+  Json json = JsonDocumentHead(StatusName(check.status), ExitStatusOf(check.status), check.messages,
+                               contact);
   Json positions = Json::array();
   const double h3 = check.closed.data.Value(field::h3);
   for (int j = 1; j <= kProfilePoints; ++j) positions.push_back(ProfilePointPosition(h3, j));

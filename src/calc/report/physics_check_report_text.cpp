@@ -27,24 +27,24 @@ std::string PhysicsCheckReportText(const PhysicsCheck& check) {
   }
   const auto both = [](const char* label, double closedValue, double fullValue, int decimals) {
     return PadRight(label, 22) + RealToText(closedValue, 10, decimals) +
-           RealToText(fullValue, 10, decimals) +
-           RealToText(fullValue - closedValue, 10, decimals) + "\n";
+           RealToText(fullValue, 10, decimals) + RealToText(fullValue - closedValue, 10, decimals) +
+           "\n";
   };
   text += "\n" + PadRight("", 22) + "    closed      full  difference\n";
   text += both("Maximum [K]:", closed.maxTemperature, full.maxTemperature, 3);
   if (contact) {
     text += both("Contact [K]:", closed.contactTemperature, full.contactTemperature, 3);
-    text += both("Contact res. [mΩ]:", closed.contactResistance * 1e3,
-                 full.contactResistance * 1e3, 6);
+    text +=
+        both("Contact res. [mΩ]:", closed.contactResistance * 1e3, full.contactResistance * 1e3, 6);
   } else {
     text += both("Centre [K]:", closed.centreTemperature, full.centreTemperature, 3);
   }
   text += both("Hottest [K]:", check.closedHottest, full.hottest, 3);
-  text += "\n" + ReportLine("Largest difference:",
-                            RealToText(check.largestDifference, 0, 3) + " K at x = " +
-                                RealToText(ProfilePointPosition(h3, check.largestDifferencePoint),
-                                           0, 4),
-                            " [m]");
+  text += "\n" +
+          ReportLine("Largest difference:",
+                     RealToText(check.largestDifference, 0, 3) + " K at x = " +
+                         RealToText(ProfilePointPosition(h3, check.largestDifferencePoint), 0, 4),
+                     " [m]");
   text += ReportLine("Discretisation error:", RealToText(full.discretisationError, 0, 6),
                      " [K] (change of the hottest temperature on the last halving of the cells)");
   return text;

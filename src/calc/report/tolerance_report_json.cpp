@@ -30,8 +30,8 @@ const char* ToleranceShapeName(ToleranceShape shape) {
 
 nlohmann::ordered_json ToleranceJson(const ToleranceRun& run) {
   const DataSet& data = run.nominal.data;
-  Json json = JsonDocumentHead(StatusName(run.status), ExitStatusOf(run.status), run.messages,
-                               run.contact);
+  Json json =
+      JsonDocumentHead(StatusName(run.status), ExitStatusOf(run.status), run.messages, run.contact);
   Json inputs = Json::array();
   for (const InputTolerance& input : run.request.inputs) {
     const ParameterField& entry = data.Field(input.field);

@@ -45,8 +45,8 @@ std::string ToleranceReportText(const ToleranceRun& run) {
             "\n";
   }
   text += "\n" + ReportLine("Samples:", std::to_string(run.request.samples), "") +
-          ReportLine("Computed:", std::to_string(run.computed), "") +
-          "  (" + std::to_string(kToleranceReplicates) +
+          ReportLine("Computed:", std::to_string(run.computed), "") + "  (" +
+          std::to_string(kToleranceReplicates) +
           " replicates of a Sobol sequence, each with a random shift; under\n"
           "  each figure its standard error from the spread of the replicates)\n\n";
   text += PadRight("[K]", 16) + "     mean       sd";
@@ -58,8 +58,8 @@ std::string ToleranceReportText(const ToleranceRun& run) {
     text += SpreadLines(run.contact == ContactMode::TAK ? "contact" : "centre", run.headline);
   }
   if (run.aboveLimit) {
-    text += "\nAbove the limit of " + run.request.limitText + " K: " +
-            Percent(run.aboveLimit->value) + " of the samples (95 % interval " +
+    text += "\nAbove the limit of " + run.request.limitText +
+            " K: " + Percent(run.aboveLimit->value) + " of the samples (95 % interval " +
             Percent(run.aboveLimit->lower) + " to " + Percent(run.aboveLimit->upper) + ")\n";
   }
   if (!run.failures.empty()) {

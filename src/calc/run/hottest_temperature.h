@@ -10,9 +10,8 @@ namespace kalidrox {
 // The hottest temperature of a computed run: the larger of the profile's
 // maximum and, with a contact, the contact temperature.
 inline double HottestTemperature(const ResultSet& results, ContactMode contact) {
-  return contact == ContactMode::TAK
-             ? std::max(results.maxTemperature, results.contactTemperature)
-             : results.maxTemperature;
+  return contact == ContactMode::TAK ? std::max(results.maxTemperature, results.contactTemperature)
+                                     : results.maxTemperature;
 }
 
 }  // namespace kalidrox

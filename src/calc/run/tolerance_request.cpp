@@ -60,8 +60,8 @@ SpecReading ReadSpec(const std::string& spec, const DataSet& data) {
     text = text.substr(0, colon);
   }
   if (!StripPlusMinus(text)) {
-    return {std::nullopt, option + "the tolerance starts with ± or +-, as in " +
-                              std::string(symbol) + "=±5%"};
+    return {std::nullopt,
+            option + "the tolerance starts with ± or +-, as in " + std::string(symbol) + "=±5%"};
   }
   const bool relative = text.ends_with('%');
   if (relative) text.remove_suffix(1);
@@ -95,8 +95,7 @@ ToleranceRequestReading ReadToleranceRequest(const std::vector<std::string>& spe
     if (std::ranges::any_of(request.inputs,
                             [&](const InputTolerance& t) { return t.field == field; })) {
       return Refused(field, "--tolerance " + QuoteForMessage(spec) + ": " +
-                                std::string(data.Field(field).symbol) +
-                                " has a tolerance already");
+                                std::string(data.Field(field).symbol) + " has a tolerance already");
     }
     request.inputs.push_back(*reading.tolerance);
   }

@@ -98,9 +98,9 @@ class SampleComputer {
       dimension = dimension || IsDimension(tolerance.field);
     }
     const DataSet& data = input_.data;
-    if (!inRange || (dimension && AreDimensionsOutOfOrder(data.Value(field::h1),
-                                                          data.Value(field::h2),
-                                                          data.Value(field::h3)))) {
+    if (!inRange ||
+        (dimension && AreDimensionsOutOfOrder(data.Value(field::h1), data.Value(field::h2),
+                                              data.Value(field::h3)))) {
       samples.status[s] = CalcStatus::InputError;
       const InputProblems problems = FindInputProblems(input_);
       if (!problems.empty()) samples.reason[s] = problems.front().message;
@@ -114,9 +114,8 @@ class SampleComputer {
     }
     samples.maxTemperature[s] = results_.maxTemperature;
     samples.hottestTemperature[s] = HottestTemperature(results_, data.contact);
-    samples.headlineTemperature[s] = data.contact == ContactMode::TAK
-                                         ? results_.contactTemperature
-                                         : results_.centreTemperature;
+    samples.headlineTemperature[s] =
+        data.contact == ContactMode::TAK ? results_.contactTemperature : results_.centreTemperature;
   }
 
  private:
@@ -165,7 +164,8 @@ void TakeStatistics(const SamplePoints& points, ToleranceRun& run) {
       computed.push_back(s);
       continue;
     }
-    const auto same = std::ranges::find(run.failures, samples.status[s], &ToleranceFailures::status);
+    const auto same =
+        std::ranges::find(run.failures, samples.status[s], &ToleranceFailures::status);
     if (same == run.failures.end()) {
       run.failures.push_back({samples.status[s], 1, samples.reason[s]});
     } else {
@@ -188,23 +188,28 @@ void TakeStatistics(const SamplePoints& points, ToleranceRun& run) {
     replicateOf.push_back(SamplePoints::ReplicateOf(static_cast<long long>(s)));
   }
   const std::vector<double> hottest = ofComputed(samples.hottestTemperature);
-  // The three spreads at once: on all cores they take as long as the samples.
+  // The spreads and the shares at once, each on a thread of its own: on all
+  // cores they take about as long as the samples.
+  run.shares.resize(samples.inputs);
   {
-    std::jthread maximumSpread([&] {
+    std::vector<std::jthread> tasks;
+    tasks.emplace_back([&] {
       run.maximum = SpreadOf(ofComputed(samples.maxTemperature), replicateOf, kToleranceReplicates);
     });
-    std::jthread headlineSpread([&] {
+    tasks.emplace_back([&] {
       run.headline =
           SpreadOf(ofComputed(samples.headlineTemperature), replicateOf, kToleranceReplicates);
     });
-    run.hottest = SpreadOf(hottest, replicateOf, kToleranceReplicates);
-    std::vector<double> coordinate(computed.size());
     for (std::size_t k = 0; k < samples.inputs; ++k) {
-      for (std::size_t i = 0; i < computed.size(); ++i) {
-        coordinate[i] = points.At(static_cast<long long>(computed[i]), k);
-      }
-      run.shares.push_back({run.request.inputs[k].field, FirstOrderShare(hottest, coordinate)});
+      tasks.emplace_back([&, k] {
+        std::vector<double> coordinate(computed.size());
+        for (std::size_t i = 0; i < computed.size(); ++i) {
+          coordinate[i] = points.At(static_cast<long long>(computed[i]), k);
+        }
+        run.shares[k] = {run.request.inputs[k].field, FirstOrderShare(hottest, coordinate)};
+      });
     }
+    run.hottest = SpreadOf(hottest, replicateOf, kToleranceReplicates);
   }
   std::ranges::stable_sort(run.shares, std::ranges::greater{}, &InputVarianceShare::share);
 

@@ -22,23 +22,15 @@ struct Moments {
     mean += delta / static_cast<double>(count);
     sumOfSquares += delta * (value - mean);
   }
-  double Variance() const {
-    return count > 1 ? sumOfSquares / static_cast<double>(count - 1) : 0;
-  }
+  double Variance() const { return count > 1 ? sumOfSquares / static_cast<double>(count - 1) : 0; }
 };
 
-// The values are partly ordered on the way (each selection leaves the ones
-// below it in front); a full sort would cost more than the five selections.
-double Percentile(std::vector<double>& values, double percent) {
-  if (values.empty()) return 0;
-  const double at = percent / 100 * static_cast<double>(values.size() - 1);
+double Percentile(const std::vector<double>& sorted, double percent) {
+  if (sorted.empty()) return 0;
+  const double at = percent / 100 * static_cast<double>(sorted.size() - 1);
   const auto below = static_cast<std::size_t>(std::floor(at));
-  const auto nth = values.begin() + static_cast<std::ptrdiff_t>(below);
-  std::nth_element(values.begin(), nth, values.end());
-  const double low = *nth;
-  if (below + 1 == values.size()) return low;
-  const double high = *std::min_element(nth + 1, values.end());
-  return low + (at - static_cast<double>(below)) * (high - low);
+  const std::size_t above = std::min(below + 1, sorted.size() - 1);
+  return sorted[below] + (at - static_cast<double>(below)) * (sorted[above] - sorted[below]);
 }
 
 struct Figures {
@@ -47,12 +39,25 @@ struct Figures {
   std::array<double, kSpreadPercents.size()> percentiles{};
 };
 
-Figures FiguresOf(std::vector<double> values) {
-  Moments moments;
-  for (double value : values) moments.Add(value);
-  Figures figures{moments.mean, std::sqrt(moments.Variance()), {}};
+// Two passes over the sorted values, without a division for each: their
+// mean, then the squares of their distances from it.
+Figures FiguresOf(const std::vector<double>& sorted) {
+  if (sorted.empty()) return {};
+  if (sorted.front() == sorted.back()) {
+    // Equal values: the mean is that value exactly, without a rounded sum.
+    Figures figures{sorted.front(), 0, {}};
+    figures.percentiles.fill(sorted.front());
+    return figures;
+  }
+  const auto n = static_cast<double>(sorted.size());
+  double sum = 0;
+  for (double value : sorted) sum += value;
+  const double mean = sum / n;
+  double squares = 0;
+  for (double value : sorted) squares += (value - mean) * (value - mean);
+  Figures figures{mean, std::sqrt(squares / (n - 1)), {}};
   for (std::size_t i = 0; i < kSpreadPercents.size(); ++i) {
-    figures.percentiles[i] = Percentile(values, kSpreadPercents[i]);
+    figures.percentiles[i] = Percentile(sorted, kSpreadPercents[i]);
   }
   return figures;
 }
@@ -69,21 +74,40 @@ double StandardError(const std::vector<double>& perReplicate) {
 Spread SpreadOf(const std::vector<double>& values, const std::vector<int>& replicateOf,
                 int replicates) {
   std::vector<std::vector<double>> groups(static_cast<std::size_t>(replicates));
+  for (std::vector<double>& group : groups) group.reserve(values.size() / groups.size() + 1);
   for (std::size_t i = 0; i < values.size(); ++i) {
     groups[static_cast<std::size_t>(replicateOf[i])].push_back(values[i]);
   }
-  // The replicates' figures each on a thread of its own, beside the whole's.
+  // Each replicate sorted on a thread of its own; the whole, sorted, is the
+  // merge of the replicates.
   std::vector<std::optional<Figures>> perGroup(groups.size());
-  Figures all;
   {
     std::vector<std::jthread> threads;
     for (std::size_t r = 0; r < groups.size(); ++r) {
-      if (!groups[r].empty()) {
-        threads.emplace_back([&, r] { perGroup[r] = FiguresOf(std::move(groups[r])); });
-      }
+      threads.emplace_back([&, r] {
+        std::sort(groups[r].begin(), groups[r].end());
+        if (!groups[r].empty()) perGroup[r] = FiguresOf(groups[r]);
+      });
     }
-    all = FiguresOf(values);
   }
+  std::vector<double> sorted;
+  sorted.reserve(values.size());
+  std::vector<std::size_t> ends;
+  for (const std::vector<double>& group : groups) {
+    sorted.insert(sorted.end(), group.begin(), group.end());
+    ends.push_back(sorted.size());
+  }
+  for (std::size_t width = 1; width < ends.size(); width *= 2) {
+    for (std::size_t first = 0; first + width < ends.size(); first += 2 * width) {
+      const std::size_t begin = first == 0 ? 0 : ends[first - 1];
+      const std::size_t middle = ends[first + width - 1];
+      const std::size_t end = ends[std::min(first + 2 * width, ends.size()) - 1];
+      std::inplace_merge(sorted.begin() + static_cast<std::ptrdiff_t>(begin),
+                         sorted.begin() + static_cast<std::ptrdiff_t>(middle),
+                         sorted.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+  }
+  const Figures all = FiguresOf(sorted);
   std::vector<Figures> each;
   for (const std::optional<Figures>& figures : perGroup) {
     if (figures) each.push_back(*figures);
@@ -141,23 +165,33 @@ Share ShareAbove(const std::vector<bool>& above, const std::vector<int>& replica
 
 double FirstOrderShare(const std::vector<double>& values, const std::vector<double>& coordinate) {
   const std::size_t n = values.size();
-  const auto bins = static_cast<std::size_t>(
-      std::clamp(std::lround(std::sqrt(static_cast<double>(n))), 2L, 64L));
+  const auto bins =
+      static_cast<std::size_t>(std::clamp(std::lround(std::sqrt(static_cast<double>(n))), 2L, 64L));
   if (n <= bins) return 0;
-  Moments all;
-  std::vector<Moments> inBin(bins);
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  if (*low == *high) return 0;
+  double sum = 0;
+  for (double value : values) sum += value;
+  const double mean = sum / static_cast<double>(n);
+  // The distances from the mean summed in each bin: the bins' means are
+  // mean + binSum / binCount.
+  double total = 0;
+  std::vector<double> binSum(bins, 0), binCount(bins, 0);
   for (std::size_t i = 0; i < n; ++i) {
-    all.Add(values[i]);
+    const double distance = values[i] - mean;
+    total += distance * distance;
     const auto bin = std::min(bins - 1, static_cast<std::size_t>(coordinate[i] * bins));
-    inBin[bin].Add(values[i]);
+    binSum[bin] += distance;
+    binCount[bin] += 1;
   }
-  const double total = all.sumOfSquares;
   if (!(total > 0)) return 0;
-  double within = 0;
-  for (const Moments& bin : inBin) within += bin.sumOfSquares;
-  const double explained = 1 - within / total;
-  const double adjusted = 1 - (1 - explained) * static_cast<double>(n - 1) /
-                                  static_cast<double>(n - bins);
+  double between = 0;
+  for (std::size_t b = 0; b < bins; ++b) {
+    if (binCount[b] > 0) between += binSum[b] * binSum[b] / binCount[b];
+  }
+  const double explained = between / total;
+  const double adjusted =
+      1 - (1 - explained) * static_cast<double>(n - 1) / static_cast<double>(n - bins);
   return std::clamp(adjusted, 0.0, 1.0);
 }
 

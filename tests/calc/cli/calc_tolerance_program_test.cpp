@@ -23,7 +23,8 @@ TEST(CalcPhysicsCheck, ReportsBothProfilesAndTheDiscretisationError) {
   EXPECT_THAT(run.err, IsEmpty());
   EXPECT_THAT(run.out, HasSubstr("Hottest [K]:             363.893"));
   EXPECT_THAT(run.out, HasSubstr("Largest difference:"));
-  const Json json = Json::parse(RunCalc({"--physics-check", "-f", "json", "-"}, kWorkedExample).out);
+  const Json json =
+      Json::parse(RunCalc({"--physics-check", "-f", "json", "-"}, kWorkedExample).out);
   EXPECT_EQ(json["fullProblem"]["status"], "solved");
   EXPECT_LT(json["fullProblem"]["discretisationError"].get<double>(), 0.001);
   EXPECT_EQ(json["fullProblem"]["profile"].size(), 51u);
@@ -39,9 +40,11 @@ TEST(CalcPhysicsCheck, RunawayIsToldNotComputed) {
 
 TEST(CalcTolerance, SameOutputOnOneAndManyThreads) {
   for (const char* format : {"report", "csv", "json"}) {
-    const std::vector<std::string> arguments = {
-        "--tolerance", "dA=±0.0002,rA=±5%", "--tolerance", "F=±10%:normal", "--limit",
-        "hottest=364", "--samples", "512", "-f", format};
+    const std::vector<std::string> arguments = {"--tolerance", "dA=±0.0002,rA=±5%",
+                                                "--tolerance", "F=±10%:normal",
+                                                "--limit",     "hottest=364",
+                                                "--samples",   "512",
+                                                "-f",          format};
     std::vector<std::string> one = arguments, many = arguments;
     one.insert(one.end(), {"-j", "1", "-"});
     many.insert(many.end(), {"-j", "9", "-"});
@@ -54,9 +57,9 @@ TEST(CalcTolerance, SameOutputOnOneAndManyThreads) {
 // The figures --help, the man page and the README quote from the worked
 // example.
 TEST(CalcTolerance, DocumentedExamplesAreTheProgramsOwnOutput) {
-  const ProgramRun tolerance = RunCalc({"--tolerance", "dA=±0.0002,rA=±5%,F=±10%:normal",
-                                        "--limit", "hottest=364", "-"},
-                                       kWorkedExample);
+  const ProgramRun tolerance =
+      RunCalc({"--tolerance", "dA=±0.0002,rA=±5%,F=±10%:normal", "--limit", "hottest=364", "-"},
+              kWorkedExample);
   EXPECT_THAT(tolerance.out,
               HasSubstr("hottest           363.894    0.106   363.680   363.727   363.894   "
                         "364.066   364.122\n"));

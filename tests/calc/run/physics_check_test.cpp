@@ -24,11 +24,18 @@ TEST(PhysicsCheckTest, SetsTheFullProblemBesideTheClosedForm) {
 }
 
 TEST(PhysicsCheckTest, RunawayIsNoNumber) {
-  const PhysicsCheck check =
-      RunPhysicsCheck(WorkedExampleInput({{"dA", "0.002"}, {"dB", "0.002"}, {"dC", "0.002"},
-                                          {"rA", "5e-7"}, {"rB", "5e-7"}, {"rC", "5e-7"},
-                                          {"pA", "50"}, {"pB", "50"}, {"pC", "50"},
-                                          {"aA", "0.008"}, {"aB", "0.008"}, {"aC", "0.008"}}));
+  const PhysicsCheck check = RunPhysicsCheck(WorkedExampleInput({{"dA", "0.002"},
+                                                                 {"dB", "0.002"},
+                                                                 {"dC", "0.002"},
+                                                                 {"rA", "5e-7"},
+                                                                 {"rB", "5e-7"},
+                                                                 {"rC", "5e-7"},
+                                                                 {"pA", "50"},
+                                                                 {"pB", "50"},
+                                                                 {"pC", "50"},
+                                                                 {"aA", "0.008"},
+                                                                 {"aB", "0.008"},
+                                                                 {"aC", "0.008"}}));
   EXPECT_NE(check.status, CalcStatus::Computed);
   EXPECT_EQ(check.full.outcome, FullModelOutcome::Runaway);
   ASSERT_FALSE(check.messages.empty());

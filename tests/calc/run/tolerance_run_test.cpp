@@ -83,8 +83,7 @@ TEST(ToleranceRunTest, SameResultsOnOneAndManyThreads) {
 // h1 = 0.04 and h2 = 0.15: a band on h2 that reaches below h1 makes
 // samples whose dimensions are out of order; they are counted, not run.
 TEST(ToleranceRunTest, CountsTheFailedSamplesByReason) {
-  const ToleranceRun run =
-      RunTolerance(WorkedExampleInput(), Request({"h2=±0.12"}, 800), 4);
+  const ToleranceRun run = RunTolerance(WorkedExampleInput(), Request({"h2=±0.12"}, 800), 4);
   ASSERT_EQ(run.failures.size(), 1u);
   EXPECT_EQ(run.failures[0].status, CalcStatus::InputError);
   EXPECT_NEAR(static_cast<double>(run.failures[0].count), 800 * 0.01 / 0.24, 2);
@@ -113,8 +112,7 @@ TEST(ToleranceRequestTest, RefusesWhatItCannotDo) {
     const ToleranceRequestReading reading = ReadToleranceRequest(
         c.specs, 100, c.limit, PrepareCalculation(WorkedExampleInput(c.contact)).data);
     ASSERT_TRUE(reading.problem) << c.says;
-    EXPECT_NE(reading.problem->message.find(c.says), std::string::npos)
-        << reading.problem->message;
+    EXPECT_NE(reading.problem->message.find(c.says), std::string::npos) << reading.problem->message;
   }
 }
 
