@@ -163,6 +163,7 @@ FullModelSolution SolveFullModel(const FullPathModel& model, const FullModelSett
     TakeGrid(PathGrid(model, cells), t, solution);
     if (!first) solution.discretisationError = std::abs(solution.hottest - coarser);
     const bool fineEnough = !first && solution.discretisationError < settings.refinementTolerance;
+    solution.refined = fineEnough;
     if (fineEnough || 2 * solution.cells > settings.mostCells) break;
     first = false;
     for (int& c : cells) c *= 2;

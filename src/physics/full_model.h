@@ -31,6 +31,9 @@ struct FullModelSolution {
   // The change of the hottest temperature on the last halving of the cells:
   // the estimate of its discretisation error.
   double discretisationError = 0;
+  // Whether that change fell below the refinement tolerance; otherwise the
+  // cells reached their most first.
+  bool refined = false;
   long long cells = 0;             // of the finest grid
   long long newtonIterations = 0;  // over all grids
 };

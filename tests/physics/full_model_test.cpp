@@ -154,18 +154,29 @@ TEST(FullModelTest, RunawayIsReportedAsSuch) {
 }
 
 // Each halving of the cells roughly quarters the error of the grid, so the
-// change on the last halving bounds it.
+// change on the last halving bounds the error that is left.
 TEST(FullModelTest, RefinesUntilTheHottestTemperatureSettles) {
-  const FullPathModel model = WorkedModel(ContactMode::NIE);
+  FullPathModel model = WorkedModel(ContactMode::NIE);
+  model.elements[1].conductivity = 100;  // steeper, so that refining has work to do
   const FullModelSolution fine = Solve(model);
   ASSERT_EQ(fine.outcome, FullModelOutcome::Solved);
+  EXPECT_TRUE(fine.refined);
   EXPECT_LT(fine.discretisationError, 0.001);
-  FullModelSettings coarse{kCeiling};
-  coarse.mostCells = 100;
-  const FullModelSolution rough = SolveFullModel(model, coarse);
+
+  FullModelSettings tight{kCeiling};
+  tight.refinementTolerance = 1e-7;
+  const FullModelSolution finest = SolveFullModel(model, tight);
+  ASSERT_TRUE(finest.refined);
+  EXPECT_GT(finest.cells, fine.cells);
+  EXPECT_LT(std::abs(fine.hottest - finest.hottest), fine.discretisationError);
+
+  FullModelSettings capped{kCeiling};
+  capped.refinementTolerance = 1e-12;
+  capped.mostCells = 400;
+  const FullModelSolution rough = SolveFullModel(model, capped);
   ASSERT_EQ(rough.outcome, FullModelOutcome::Solved);
-  EXPECT_LE(rough.cells, 100);
-  EXPECT_LT(std::abs(fine.hottest - rough.hottest), rough.discretisationError);
+  EXPECT_FALSE(rough.refined);
+  EXPECT_LE(rough.cells, 400);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ Json FullJson(const FullModelSolution& full, ContactMode contact) {
   json["cells"] = full.cells;
   json["newtonIterations"] = full.newtonIterations;
   json["discretisationError"] = full.discretisationError;
+  json["refined"] = full.refined;
   json["maxTemperature"] = full.maxTemperature;
   json["maxPosition"] = full.maxPosition;
   json["centreTemperature"] = full.centreTemperature;

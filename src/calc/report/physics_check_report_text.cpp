@@ -46,7 +46,11 @@ std::string PhysicsCheckReportText(const PhysicsCheck& check) {
                          RealToText(ProfilePointPosition(h3, check.largestDifferencePoint), 0, 4),
                      " [m]");
   text += ReportLine("Discretisation error:", RealToText(full.discretisationError, 0, 6),
-                     " [K] (change of the hottest temperature on the last halving of the cells)");
+                     full.refined ? " [K] (change of the hottest temperature on the last halving "
+                                    "of the cells)"
+                                  : " [K] (change of the hottest temperature on the last halving "
+                                    "of the cells, not below 0.001 K: the cells reached their "
+                                    "most)");
   return text;
 }
 
