@@ -77,12 +77,28 @@ bool IsDimension(int number) {
 
 // One thread's copy of the converted entries, in which each sample changes
 // only the inputs with tolerances, each through its entry text.
+// A sample's value is kept to this many significant digits, far finer than
+// any tolerance: its entry text is then its shortest form, made at once,
+// where a value of all 17 digits would be cut to an entry's 16 characters
+// digit by digit.
+constexpr int kSampleDigits = 10;
+
+// The power of ten by which the values of a band, multiplied and rounded to
+// a whole number, keep kSampleDigits significant digits (an exact power up
+// to 1e22; the smallest value of an entry, 1e-8, needs 1e17).
+double DigitScale(const InputTolerance& tolerance) {
+  const double largest = std::abs(tolerance.nominal) + tolerance.halfWidth;
+  if (!(largest > 0)) return 1;
+  return std::pow(10.0, kSampleDigits - 1 - std::floor(std::log10(largest)));
+}
+
 class SampleComputer {
  public:
   SampleComputer(const CalcInput& input, const ToleranceRequest& request,
                  const SamplePoints& points)
       : request_(request), points_(points), input_(input) {
     ConvertEntries(input_.data);
+    for (const InputTolerance& tolerance : request.inputs) scales_.push_back(DigitScale(tolerance));
   }
 
   void Compute(long long index, ToleranceSamples& samples) {
@@ -91,7 +107,9 @@ class SampleComputer {
     for (std::size_t k = 0; k < request_.inputs.size(); ++k) {
       const InputTolerance& tolerance = request_.inputs[k];
       ParameterField& entry = input_.data.Field(tolerance.field);
-      entry.text.assign(EntryTextOf(ValueAt(tolerance, points_.At(index, k))).View());
+      const double value = ValueAt(tolerance, points_.At(index, k));
+      const double scale = scales_[k];
+      entry.text.assign(EntryTextOf(std::round(value * scale) / scale).View());
       entry.value = TextToReal(entry.text).value;
       samples.values[s * samples.inputs + k] = entry.value;
       inRange = inRange && !IsOutOfRange(entry, entry.value);
@@ -121,6 +139,7 @@ class SampleComputer {
  private:
   const ToleranceRequest& request_;
   const SamplePoints& points_;
+  std::vector<double> scales_;  // DigitScale of each tolerance
   CalcInput input_;
   ResultSet results_;
   SilentObserver silent_;

@@ -25,12 +25,48 @@ struct Moments {
   double Variance() const { return count > 1 ? sumOfSquares / static_cast<double>(count - 1) : 0; }
 };
 
-double Percentile(const std::vector<double>& sorted, double percent) {
-  if (sorted.empty()) return 0;
-  const double at = percent / 100 * static_cast<double>(sorted.size() - 1);
-  const auto below = static_cast<std::size_t>(std::floor(at));
-  const std::size_t above = std::min(below + 1, sorted.size() - 1);
-  return sorted[below] + (at - static_cast<double>(below)) * (sorted[above] - sorted[below]);
+// The values at `ranks` (ascending) of the values sorted, without sorting
+// them: the values are counted into buckets of equal width between the
+// smallest and the largest, which keep their order, and each rank is
+// selected among the few values of its bucket alone. Two passes over the
+// values, where a sort or a selection over all of them takes many.
+std::vector<double> ValuesAtRanks(const std::vector<double>& values, double low, double high,
+                                  const std::vector<std::size_t>& ranks) {
+  const std::size_t buckets = std::clamp<std::size_t>(values.size() / 4, 1, 1 << 16);
+  const double scale = static_cast<double>(buckets) / (high - low);
+  const auto bucketOf = [&](double value) {
+    return std::min(buckets - 1, static_cast<std::size_t>((value - low) * scale));
+  };
+  std::vector<std::size_t> starts(buckets + 1, 0);
+  for (double value : values) ++starts[bucketOf(value) + 1];
+  for (std::size_t b = 0; b < buckets; ++b) starts[b + 1] += starts[b];
+  // The bucket of each rank, and the values of those buckets gathered.
+  std::vector<std::size_t> bucketOfRank;
+  std::vector<int> slotOfBucket(buckets, -1);
+  std::vector<std::vector<double>> gathered;
+  for (std::size_t rank : ranks) {
+    const auto after = std::upper_bound(starts.begin(), starts.end(), rank);
+    const auto bucket = static_cast<std::size_t>(after - starts.begin()) - 1;
+    bucketOfRank.push_back(bucket);
+    if (slotOfBucket[bucket] < 0) {
+      slotOfBucket[bucket] = static_cast<int>(gathered.size());
+      gathered.emplace_back();
+      gathered.back().reserve(starts[bucket + 1] - starts[bucket]);
+    }
+  }
+  for (double value : values) {
+    const int slot = slotOfBucket[bucketOf(value)];
+    if (slot >= 0) gathered[static_cast<std::size_t>(slot)].push_back(value);
+  }
+  std::vector<double> result;
+  for (std::size_t i = 0; i < ranks.size(); ++i) {
+    std::vector<double>& bucket = gathered[static_cast<std::size_t>(slotOfBucket[bucketOfRank[i]])];
+    const auto nth =
+        bucket.begin() + static_cast<std::ptrdiff_t>(ranks[i] - starts[bucketOfRank[i]]);
+    std::nth_element(bucket.begin(), nth, bucket.end());
+    result.push_back(*nth);
+  }
+  return result;
 }
 
 struct Figures {
@@ -39,25 +75,37 @@ struct Figures {
   std::array<double, kSpreadPercents.size()> percentiles{};
 };
 
-// Two passes over the sorted values, without a division for each: their
-// mean, then the squares of their distances from it.
-Figures FiguresOf(const std::vector<double>& sorted) {
-  if (sorted.empty()) return {};
-  if (sorted.front() == sorted.back()) {
+// Two passes over the values, without a division for each: their mean,
+// then the squares of their distances from it; the percentiles by linear
+// interpolation between the neighbouring ranks.
+Figures FiguresOf(const std::vector<double>& values) {
+  if (values.empty()) return {};
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  if (*low == *high) {
     // Equal values: the mean is that value exactly, without a rounded sum.
-    Figures figures{sorted.front(), 0, {}};
-    figures.percentiles.fill(sorted.front());
+    Figures figures{*low, 0, {}};
+    figures.percentiles.fill(*low);
     return figures;
   }
-  const auto n = static_cast<double>(sorted.size());
+  const auto n = static_cast<double>(values.size());
   double sum = 0;
-  for (double value : sorted) sum += value;
+  for (double value : values) sum += value;
   const double mean = sum / n;
   double squares = 0;
-  for (double value : sorted) squares += (value - mean) * (value - mean);
+  for (double value : values) squares += (value - mean) * (value - mean);
   Figures figures{mean, std::sqrt(squares / (n - 1)), {}};
+
+  std::vector<std::size_t> ranks;
+  for (double percent : kSpreadPercents) {
+    const auto below = static_cast<std::size_t>(std::floor(percent / 100 * (n - 1)));
+    ranks.push_back(below);
+    ranks.push_back(std::min(below + 1, values.size() - 1));
+  }
+  const std::vector<double> atRanks = ValuesAtRanks(values, *low, *high, ranks);
   for (std::size_t i = 0; i < kSpreadPercents.size(); ++i) {
-    figures.percentiles[i] = Percentile(sorted, kSpreadPercents[i]);
+    const double at = kSpreadPercents[i] / 100 * (n - 1);
+    const double below = atRanks[2 * i], above = atRanks[2 * i + 1];
+    figures.percentiles[i] = below + (at - std::floor(at)) * (above - below);
   }
   return figures;
 }
@@ -78,36 +126,18 @@ Spread SpreadOf(const std::vector<double>& values, const std::vector<int>& repli
   for (std::size_t i = 0; i < values.size(); ++i) {
     groups[static_cast<std::size_t>(replicateOf[i])].push_back(values[i]);
   }
-  // Each replicate sorted on a thread of its own; the whole, sorted, is the
-  // merge of the replicates.
+  // The replicates' figures each on a thread of its own, beside the whole's.
   std::vector<std::optional<Figures>> perGroup(groups.size());
+  Figures all;
   {
     std::vector<std::jthread> threads;
     for (std::size_t r = 0; r < groups.size(); ++r) {
       threads.emplace_back([&, r] {
-        std::sort(groups[r].begin(), groups[r].end());
         if (!groups[r].empty()) perGroup[r] = FiguresOf(groups[r]);
       });
     }
+    all = FiguresOf(values);
   }
-  std::vector<double> sorted;
-  sorted.reserve(values.size());
-  std::vector<std::size_t> ends;
-  for (const std::vector<double>& group : groups) {
-    sorted.insert(sorted.end(), group.begin(), group.end());
-    ends.push_back(sorted.size());
-  }
-  for (std::size_t width = 1; width < ends.size(); width *= 2) {
-    for (std::size_t first = 0; first + width < ends.size(); first += 2 * width) {
-      const std::size_t begin = first == 0 ? 0 : ends[first - 1];
-      const std::size_t middle = ends[first + width - 1];
-      const std::size_t end = ends[std::min(first + 2 * width, ends.size()) - 1];
-      std::inplace_merge(sorted.begin() + static_cast<std::ptrdiff_t>(begin),
-                         sorted.begin() + static_cast<std::ptrdiff_t>(middle),
-                         sorted.begin() + static_cast<std::ptrdiff_t>(end));
-    }
-  }
-  const Figures all = FiguresOf(sorted);
   std::vector<Figures> each;
   for (const std::optional<Figures>& figures : perGroup) {
     if (figures) each.push_back(*figures);
