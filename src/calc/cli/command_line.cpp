@@ -99,9 +99,10 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
                                           "hottest=VALUE: the share above it)")
                                ->option_text("SPEC")
                                ->delimiter(',');
-  CLI::Option* samples =
-      app.add_option("--samples", options.samples, "Samples of --tolerance (default 8192)")
-          ->option_text("N");
+  CLI::Option* samples = app.add_option("--samples", options.samples,
+                                        "Samples of --tolerance (default " +
+                                            std::to_string(kDefaultToleranceSamples) + ")")
+                             ->option_text("N");
   samples->needs(tolerance);
   CLI::Option* physicsCheck = app.add_flag("--physics-check", options.physicsCheck,
                                            "The closed form beside the full steady-\n"

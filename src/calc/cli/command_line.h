@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/run/tolerance_request.h"
+
 namespace kalidrox {
 
 enum class OutputFormat { Report, Csv, Json };
@@ -17,10 +19,11 @@ struct CalcOptions {
   std::optional<std::string> solve;  // the symbol to solve for
   std::string limit;                 // QUANTITY=VALUE, with solve
   bool sensitivity = false;
-  unsigned jobs = 0;                    // 0: all cores
-  std::optional<std::string> chart;     // a file for the chart, .svg, .pdf or .png
-  std::vector<std::string> tolerances;  // SYMBOL=±VALUE[%][:normal], with --tolerance
-  long long samples = 8192;             // with --tolerance
+  unsigned jobs = 0;                 // 0: all cores
+  std::optional<std::string> chart;  // a file for the chart, .svg, .pdf or .png
+  // With --tolerance: SYMBOL=±VALUE[%][:normal] each, and the samples.
+  std::vector<std::string> tolerances;
+  long long samples = kDefaultToleranceSamples;
   bool physicsCheck = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "calc/read/message_text.h"
 #include "calc/report/text_columns.h"
+#include "calc/run/tolerance_request.h"
 #include "input/data_set.h"
 
 namespace kalidrox {
@@ -86,7 +87,9 @@ std::string HelpFooter() {
          "  comma-separated) varies each named input over its nominal value -+\n"
          "  VALUE (or VALUE per cent of it), evenly (uniform, the default) or normal\n"
          "  with VALUE as 3 sigma, cut there; the other inputs stay as given.\n"
-         "  --samples N (default 8192) runs, each one computation through the\n"
+         "  --samples N (default " +
+         std::to_string(kDefaultToleranceSamples) +
+         ") runs, each one computation through the\n"
          "  entry rules, drawn from a Sobol sequence in 8 replicates, each shifted\n"
          "  by a random vector (fixed seed); the spread over the replicates gives\n"
          "  the standard error printed under each figure. Mean, standard deviation\n"
