@@ -5,7 +5,7 @@ namespace kalidrox {
 namespace {
 
 // A CSV field in double quotes, a double quote in it doubled.
-void AppendQuoted(std::string& out, const std::string& text) {
+void AppendQuoted(std::string& out, std::string_view text) {
   out += '"';
   for (char c : text) {
     if (c == '"') out += '"';
@@ -35,7 +35,7 @@ std::string ToleranceCsv(const ToleranceRun& run) {
     text += ",";
     text += StatusName(samples.status[s]);
     if (samples.status[s] == CalcStatus::Computed) {
-      for (const std::vector<double>* temperature :
+      for (const SampleColumn<double>* temperature :
            {&samples.hottestTemperature, &samples.maxTemperature, &samples.headlineTemperature}) {
         text += ",";
         AppendShortestText(text, (*temperature)[s]);
@@ -43,7 +43,7 @@ std::string ToleranceCsv(const ToleranceRun& run) {
       text += ",\n";
     } else {
       text += ",,,,";
-      AppendQuoted(text, samples.reason[s]);
+      AppendQuoted(text, samples.ReasonOf(s));
       text += "\n";
     }
   }

@@ -11,6 +11,7 @@
 #include "calc/run/hottest_temperature.h"
 #include "calc/run/ordered_chunks.h"
 #include "calc/run/sweep_plan.h"
+#include "calc/run/varied_entry.h"
 #include "thermal/computation_observer.h"
 #include "thermal/thermal_solver.h"
 
@@ -97,12 +98,20 @@ class SampleComputer {
   SampleComputer(const CalcInput& input, const ToleranceRequest& request,
                  const SamplePoints& points)
       : request_(request), points_(points), input_(input) {
+    // A sample's messages name the option its values come from.
+    for (const InputTolerance& tolerance : request.inputs) {
+      input_ = WithEntry(input_, tolerance.field, input_.data.Field(tolerance.field).text,
+                         "--tolerance");
+    }
     ConvertEntries(input_.data);
     for (const InputTolerance& tolerance : request.inputs) scales_.push_back(DigitScale(tolerance));
   }
 
-  void Compute(long long index, ToleranceSamples& samples) {
+  // Failed samples add their reason to `reasons`.
+  void Compute(long long index, ToleranceSamples& samples,
+               std::vector<std::pair<std::size_t, std::string>>& reasons) {
     const auto s = static_cast<std::size_t>(index);
+    samples.hottestTemperature[s] = samples.maxTemperature[s] = samples.headlineTemperature[s] = 0;
     bool inRange = true, dimension = false;
     for (std::size_t k = 0; k < request_.inputs.size(); ++k) {
       const InputTolerance& tolerance = request_.inputs[k];
@@ -121,13 +130,13 @@ class SampleComputer {
                                               data.Value(field::h3)))) {
       samples.status[s] = CalcStatus::InputError;
       const InputProblems problems = FindInputProblems(input_);
-      if (!problems.empty()) samples.reason[s] = problems.front().message;
+      reasons.emplace_back(s, problems.empty() ? std::string() : problems.front().message);
       return;
     }
     const SolverReport report = SolveThermalModel(data, results_, silent_);
     samples.status[s] = StatusOf(report.outcome);
     if (samples.status[s] != CalcStatus::Computed) {
-      samples.reason[s] = SolverFailureText(report.outcome, report.passes);
+      reasons.emplace_back(s, SolverFailureText(report.outcome, report.passes));
       return;
     }
     samples.maxTemperature[s] = results_.maxTemperature;
@@ -146,8 +155,11 @@ class SampleComputer {
 };
 
 // Each chunk's samples are written in place, by the thread that computes
-// them, where no other thread writes.
-struct SampleChunk {};
+// them, where no other thread writes; the reasons of its failures are
+// handed on in the order of the samples.
+struct SampleChunk {
+  std::vector<std::pair<std::size_t, std::string>> reasons;
+};
 
 void ComputeSamples(const CalcInput& input, const ToleranceRequest& request,
                     const SamplePoints& points, unsigned threads, ToleranceRun& run) {
@@ -162,14 +174,19 @@ void ComputeSamples(const CalcInput& input, const ToleranceRequest& request,
   run.samples.Resize(static_cast<std::size_t>(count), request.inputs.size());
   const auto makeWorker = [&] {
     return [&, computer = SampleComputer(input, request, points)](long long chunk,
-                                                                  SampleChunk&) mutable {
+                                                                  SampleChunk& slot) mutable {
       const long long first = chunk * perChunk;
       const long long last = std::min(first + perChunk, count);
-      for (long long s = first; s < last; ++s) computer.Compute(s, run.samples);
+      slot.reasons.clear();
+      for (long long s = first; s < last; ++s) computer.Compute(s, run.samples, slot.reasons);
     };
   };
-  RunChunksInOrder<SampleChunk>(chunkCount, threads, slotCount, makeWorker,
-                                [](const SampleChunk&) { return true; });
+  RunChunksInOrder<SampleChunk>(
+      chunkCount, threads, slotCount, makeWorker, [&](const SampleChunk& chunk) {
+        run.samples.reasons.insert(run.samples.reasons.end(), chunk.reasons.begin(),
+                                   chunk.reasons.end());
+        return true;
+      });
 }
 
 // The figures of the computed samples only; the others counted by status.
@@ -186,7 +203,7 @@ void TakeStatistics(const SamplePoints& points, ToleranceRun& run) {
     const auto same =
         std::ranges::find(run.failures, samples.status[s], &ToleranceFailures::status);
     if (same == run.failures.end()) {
-      run.failures.push_back({samples.status[s], 1, samples.reason[s]});
+      run.failures.push_back({samples.status[s], 1, std::string(samples.ReasonOf(s))});
     } else {
       ++same->count;
     }
@@ -194,8 +211,8 @@ void TakeStatistics(const SamplePoints& points, ToleranceRun& run) {
   std::ranges::stable_sort(run.failures, std::ranges::greater{}, &ToleranceFailures::count);
   run.computed = static_cast<long long>(computed.size());
 
-  const auto ofComputed = [&](const std::vector<double>& all) {
-    if (computed.size() == count) return all;
+  const auto ofComputed = [&](const SampleColumn<double>& all) {
+    if (computed.size() == count) return std::vector<double>(all.begin(), all.end());
     std::vector<double> some;
     some.reserve(computed.size());
     for (std::size_t s : computed) some.push_back(all[s]);
@@ -246,14 +263,21 @@ void TakeStatistics(const SamplePoints& points, ToleranceRun& run) {
 
 }  // namespace
 
+std::string_view ToleranceSamples::ReasonOf(std::size_t sample) const {
+  const auto found =
+      std::ranges::lower_bound(reasons, sample, {}, &std::pair<std::size_t, std::string>::first);
+  return found != reasons.end() && found->first == sample ? std::string_view(found->second)
+                                                          : std::string_view();
+}
+
 void ToleranceSamples::Resize(std::size_t count, std::size_t inputCount) {
   inputs = inputCount;
-  values.assign(count * inputCount, 0);
-  status.assign(count, CalcStatus::InputError);
-  hottestTemperature.assign(count, 0);
-  maxTemperature.assign(count, 0);
-  headlineTemperature.assign(count, 0);
-  reason.assign(count, {});
+  values.resize(count * inputCount);
+  status.resize(count);
+  hottestTemperature.resize(count);
+  maxTemperature.resize(count);
+  headlineTemperature.resize(count);
+  reasons.clear();
 }
 
 ToleranceRun RunTolerance(const CalcInput& input, const ToleranceRequest& request,

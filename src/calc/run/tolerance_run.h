@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/read/calc_input.h"
@@ -11,22 +14,52 @@
 
 namespace kalidrox {
 
+// Makes the elements of a vector without setting them: the threads that
+// compute the samples write each one first, each on its own pages, instead
+// of one thread clearing them all beforehand.
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  UnsetAllocator() = default;
+  template <typename U>
+  explicit UnsetAllocator(const UnsetAllocator<U>&) {}
+  template <typename U>
+  void construct(U* place) {
+    ::new (static_cast<void*>(place)) U;
+  }
+  template <typename U, typename... Arguments>
+  void construct(U* place, Arguments&&... arguments) {
+    ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+  }
+};
+
+template <typename T>
+using SampleColumn = std::vector<T, UnsetAllocator<T>>;
+
 // The samples, one entry each in the order of the sequence: the values the
 // entries took, and what the run with them gave. Sample s belongs to
 // replicate s % kToleranceReplicates.
 struct ToleranceSamples {
   std::size_t inputs = 0;
-  std::vector<double> values;  // `inputs` per sample, in the request's order
-  std::vector<CalcStatus> status;
-  std::vector<double> hottestTemperature;  // the larger of the maximum and the contact's
-  std::vector<double> maxTemperature;
-  std::vector<double> headlineTemperature;  // the contact's with a contact, the centre's without
-  std::vector<std::string> reason;          // why it failed
+  SampleColumn<double> values;  // `inputs` per sample, in the request's order
+  SampleColumn<CalcStatus> status;
+  // The temperatures of the computed samples (0 for the others): the
+  // hottest (the larger of the maximum and the contact's), the maximum and
+  // the contact's with a contact, the centre's without.
+  SampleColumn<double> hottestTemperature;
+  SampleColumn<double> maxTemperature;
+  SampleColumn<double> headlineTemperature;
+  // Why each sample that failed failed, by sample, in their order.
+  std::vector<std::pair<std::size_t, std::string>> reasons;
 
   std::size_t Count() const { return status.size(); }
   double Value(std::size_t sample, std::size_t input) const {
     return values[sample * inputs + input];
   }
+  std::string_view ReasonOf(std::size_t sample) const;
   void Resize(std::size_t count, std::size_t inputCount);
 };
 
