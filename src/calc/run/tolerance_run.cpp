@@ -1,6 +1,7 @@
 #include "calc/run/tolerance_run.h"
 
 #include <algorithm>
+#include <array>
 #include <boost/math/distributions/normal.hpp>
 #include <boost/random/sobol.hpp>
 #include <cmath>
@@ -154,15 +155,104 @@ class SampleComputer {
   SilentObserver silent_;
 };
 
+// What the figures need of the samples, taken in the order of the samples
+// while the later ones are still being computed.
+class SampleGathering {
+ public:
+  explicit SampleGathering(ToleranceRun& run) : run_(run) {
+    const std::size_t expected =
+        static_cast<std::size_t>(run.request.samples / kToleranceReplicates + 1);
+    for (Quantity& quantity : quantities_) {
+      quantity.all.reserve(static_cast<std::size_t>(run.request.samples));
+      quantity.perReplicate.resize(kToleranceReplicates);
+      for (std::vector<double>& values : quantity.perReplicate) values.reserve(expected);
+    }
+    computed_.reserve(static_cast<std::size_t>(run.request.samples));
+  }
+
+  void Take(std::size_t s) {
+    const ToleranceSamples& samples = run_.samples;
+    const CalcStatus status = samples.status[s];
+    const int replicate = SamplePoints::ReplicateOf(static_cast<long long>(s));
+    if (run_.request.limit && status != CalcStatus::InputError) {
+      above_.push_back(status != CalcStatus::Computed ||
+                       samples.hottestTemperature[s] > *run_.request.limit);
+      aboveReplicate_.push_back(replicate);
+    }
+    if (status != CalcStatus::Computed) {
+      const auto same = std::ranges::find(run_.failures, status, &ToleranceFailures::status);
+      if (same == run_.failures.end()) {
+        run_.failures.push_back({status, 1, std::string(samples.ReasonOf(s))});
+      } else {
+        ++same->count;
+      }
+      return;
+    }
+    computed_.push_back(s);
+    const double values[] = {samples.hottestTemperature[s], samples.maxTemperature[s],
+                             samples.headlineTemperature[s]};
+    for (std::size_t q = 0; q < quantities_.size(); ++q) {
+      quantities_[q].all.push_back(values[q]);
+      quantities_[q].perReplicate[static_cast<std::size_t>(replicate)].push_back(values[q]);
+    }
+  }
+
+  // The spreads and the shares at once, each on a thread of its own.
+  void Finish(const SamplePoints& points) {
+    std::ranges::stable_sort(run_.failures, std::ranges::greater{}, &ToleranceFailures::count);
+    run_.computed = static_cast<long long>(computed_.size());
+    const std::vector<double>& hottest = quantities_[0].all;
+    run_.shares.resize(run_.samples.inputs);
+    {
+      std::vector<std::jthread> tasks;
+      tasks.emplace_back([&] { run_.maximum = SpreadOf(quantities_[1]); });
+      tasks.emplace_back([&] { run_.headline = SpreadOf(quantities_[2]); });
+      for (std::size_t k = 0; k < run_.samples.inputs; ++k) {
+        tasks.emplace_back([&, k] {
+          std::vector<double> coordinate(computed_.size());
+          for (std::size_t i = 0; i < computed_.size(); ++i) {
+            coordinate[i] = points.At(static_cast<long long>(computed_[i]), k);
+          }
+          run_.shares[k] = {run_.request.inputs[k].field, FirstOrderShare(hottest, coordinate)};
+        });
+      }
+      run_.hottest = SpreadOf(quantities_[0]);
+    }
+    std::ranges::stable_sort(run_.shares, std::ranges::greater{}, &InputVarianceShare::share);
+    if (run_.request.limit) {
+      run_.aboveLimit = ShareAbove(above_, aboveReplicate_, kToleranceReplicates);
+    }
+  }
+
+ private:
+  struct Quantity {
+    std::vector<double> all;
+    std::vector<std::vector<double>> perReplicate;
+  };
+
+  static Spread SpreadOf(const Quantity& quantity) {
+    return kalidrox::SpreadOf(quantity.all, quantity.perReplicate);
+  }
+
+  ToleranceRun& run_;
+  std::vector<std::size_t> computed_;
+  std::array<Quantity, 3> quantities_;  // hottest, maximum, headline
+  std::vector<bool> above_;
+  std::vector<int> aboveReplicate_;
+};
+
 // Each chunk's samples are written in place, by the thread that computes
 // them, where no other thread writes; the reasons of its failures are
 // handed on in the order of the samples.
 struct SampleChunk {
+  long long first = 0;
+  long long last = 0;
   std::vector<std::pair<std::size_t, std::string>> reasons;
 };
 
 void ComputeSamples(const CalcInput& input, const ToleranceRequest& request,
-                    const SamplePoints& points, unsigned threads, ToleranceRun& run) {
+                    const SamplePoints& points, unsigned threads, ToleranceRun& run,
+                    SampleGathering& gathering) {
   const long long count = request.samples;
   threads = std::max(threads, 1u);
   const long long perChunk =
@@ -175,90 +265,23 @@ void ComputeSamples(const CalcInput& input, const ToleranceRequest& request,
   const auto makeWorker = [&] {
     return [&, computer = SampleComputer(input, request, points)](long long chunk,
                                                                   SampleChunk& slot) mutable {
-      const long long first = chunk * perChunk;
-      const long long last = std::min(first + perChunk, count);
+      slot.first = chunk * perChunk;
+      slot.last = std::min(slot.first + perChunk, count);
       slot.reasons.clear();
-      for (long long s = first; s < last; ++s) computer.Compute(s, run.samples, slot.reasons);
+      for (long long s = slot.first; s < slot.last; ++s) {
+        computer.Compute(s, run.samples, slot.reasons);
+      }
     };
   };
   RunChunksInOrder<SampleChunk>(
       chunkCount, threads, slotCount, makeWorker, [&](const SampleChunk& chunk) {
         run.samples.reasons.insert(run.samples.reasons.end(), chunk.reasons.begin(),
                                    chunk.reasons.end());
+        for (long long s = chunk.first; s < chunk.last; ++s) {
+          gathering.Take(static_cast<std::size_t>(s));
+        }
         return true;
       });
-}
-
-// The figures of the computed samples only; the others counted by status.
-void TakeStatistics(const SamplePoints& points, ToleranceRun& run) {
-  const ToleranceSamples& samples = run.samples;
-  const std::size_t count = samples.Count();
-  std::vector<std::size_t> computed;
-  computed.reserve(count);
-  for (std::size_t s = 0; s < count; ++s) {
-    if (samples.status[s] == CalcStatus::Computed) {
-      computed.push_back(s);
-      continue;
-    }
-    const auto same =
-        std::ranges::find(run.failures, samples.status[s], &ToleranceFailures::status);
-    if (same == run.failures.end()) {
-      run.failures.push_back({samples.status[s], 1, std::string(samples.ReasonOf(s))});
-    } else {
-      ++same->count;
-    }
-  }
-  std::ranges::stable_sort(run.failures, std::ranges::greater{}, &ToleranceFailures::count);
-  run.computed = static_cast<long long>(computed.size());
-
-  const auto ofComputed = [&](const SampleColumn<double>& all) {
-    if (computed.size() == count) return std::vector<double>(all.begin(), all.end());
-    std::vector<double> some;
-    some.reserve(computed.size());
-    for (std::size_t s : computed) some.push_back(all[s]);
-    return some;
-  };
-  std::vector<int> replicateOf;
-  replicateOf.reserve(computed.size());
-  for (std::size_t s : computed) {
-    replicateOf.push_back(SamplePoints::ReplicateOf(static_cast<long long>(s)));
-  }
-  const std::vector<double> hottest = ofComputed(samples.hottestTemperature);
-  // The spreads and the shares at once, each on a thread of its own: on all
-  // cores they take about as long as the samples.
-  run.shares.resize(samples.inputs);
-  {
-    std::vector<std::jthread> tasks;
-    tasks.emplace_back([&] {
-      run.maximum = SpreadOf(ofComputed(samples.maxTemperature), replicateOf, kToleranceReplicates);
-    });
-    tasks.emplace_back([&] {
-      run.headline =
-          SpreadOf(ofComputed(samples.headlineTemperature), replicateOf, kToleranceReplicates);
-    });
-    for (std::size_t k = 0; k < samples.inputs; ++k) {
-      tasks.emplace_back([&, k] {
-        std::vector<double> coordinate(computed.size());
-        for (std::size_t i = 0; i < computed.size(); ++i) {
-          coordinate[i] = points.At(static_cast<long long>(computed[i]), k);
-        }
-        run.shares[k] = {run.request.inputs[k].field, FirstOrderShare(hottest, coordinate)};
-      });
-    }
-    run.hottest = SpreadOf(hottest, replicateOf, kToleranceReplicates);
-  }
-  std::ranges::stable_sort(run.shares, std::ranges::greater{}, &InputVarianceShare::share);
-
-  if (!run.request.limit) return;
-  std::vector<bool> above;
-  std::vector<int> aboveReplicate;
-  for (std::size_t s = 0; s < count; ++s) {
-    if (samples.status[s] == CalcStatus::InputError) continue;
-    above.push_back(samples.status[s] != CalcStatus::Computed ||
-                    samples.hottestTemperature[s] > *run.request.limit);
-    aboveReplicate.push_back(SamplePoints::ReplicateOf(static_cast<long long>(s)));
-  }
-  run.aboveLimit = ShareAbove(above, aboveReplicate, kToleranceReplicates);
 }
 
 }  // namespace
@@ -291,8 +314,9 @@ ToleranceRun RunTolerance(const CalcInput& input, const ToleranceRequest& reques
     run.messages.push_back("the run as given: " + run.nominal.failure);
   }
   const SamplePoints points(request.inputs.size(), request.samples);
-  ComputeSamples(input, request, points, threads, run);
-  TakeStatistics(points, run);
+  SampleGathering gathering(run);
+  ComputeSamples(input, request, points, threads, run, gathering);
+  gathering.Finish(points);
   for (const ToleranceFailures& failure : run.failures) {
     if (failure.status == CalcStatus::InputError) continue;
     if (run.status == CalcStatus::Computed) run.status = failure.status;

@@ -119,13 +119,7 @@ double StandardError(const std::vector<double>& perReplicate) {
 
 }  // namespace
 
-Spread SpreadOf(const std::vector<double>& values, const std::vector<int>& replicateOf,
-                int replicates) {
-  std::vector<std::vector<double>> groups(static_cast<std::size_t>(replicates));
-  for (std::vector<double>& group : groups) group.reserve(values.size() / groups.size() + 1);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    groups[static_cast<std::size_t>(replicateOf[i])].push_back(values[i]);
-  }
+Spread SpreadOf(const std::vector<double>& values, const std::vector<std::vector<double>>& groups) {
   // The replicates' figures each on a thread of its own, beside the whole's.
   std::vector<std::optional<Figures>> perGroup(groups.size());
   Figures all;

@@ -20,11 +20,11 @@ struct Spread {
   std::array<Estimate, kSpreadPercents.size()> percentiles;  // at kSpreadPercents
 };
 
-// `values` of the computed samples and the replicate each belongs to
-// (0 .. replicates - 1). Percentiles by linear interpolation between the
-// sorted values.
-Spread SpreadOf(const std::vector<double>& values, const std::vector<int>& replicateOf,
-                int replicates);
+// `values` of the computed samples, and the same values by the replicate
+// each belongs to. Percentiles by linear interpolation between the sorted
+// values.
+Spread SpreadOf(const std::vector<double>& values,
+                const std::vector<std::vector<double>>& perReplicate);
 
 // The share of samples whose value is above a limit, with a 95 % interval:
 // the wider of the Wilson interval of that many draws and the replicates'

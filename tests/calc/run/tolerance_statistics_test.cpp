@@ -31,9 +31,9 @@ TEST(ToleranceStatisticsTest, PercentilesAreThoseOfTheSortedValues) {
     cases[2].push_back(i == 17 ? 1e6 : unit(random));
   }
   for (const std::vector<double>& values : cases) {
-    std::vector<int> replicateOf;
-    for (std::size_t i = 0; i < values.size(); ++i) replicateOf.push_back(static_cast<int>(i % 8));
-    const Spread spread = SpreadOf(values, replicateOf, 8);
+    std::vector<std::vector<double>> perReplicate(8);
+    for (std::size_t i = 0; i < values.size(); ++i) perReplicate[i % 8].push_back(values[i]);
+    const Spread spread = SpreadOf(values, perReplicate);
     for (std::size_t i = 0; i < kSpreadPercents.size(); ++i) {
       EXPECT_EQ(spread.percentiles[i].value, SortedPercentile(values, kSpreadPercents[i]))
           << kSpreadPercents[i] << " %";
