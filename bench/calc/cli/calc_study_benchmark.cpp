@@ -4,33 +4,17 @@
 // run of the closed form.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "bench/calc/cli/calc_program_files.h"
 #include "bench/support/paired_times.h"
 #include "bench/support/program_timing.h"
-#include "calc/worked_example.h"
 
 namespace kalidrox {
 namespace {
 
 constexpr const char* kRuns = "100000";
 
-const std::string& DataFile() {
-  static const std::string path = [] {
-    const std::string file =
-        (std::filesystem::temp_directory_path() / "kalidrox-calc-study-benchmark.dat").string();
-    std::ofstream(file) << testing::kWorkedExample;
-    return file;
-  }();
-  return path;
-}
-
-const std::string& CalcProgram() {
-  static const std::string path =
-      bench::ProgramPath("KALIDROX_CALC_PROGRAM", KALIDROX_CALC_PROGRAM);
-  return path;
-}
+using bench::CalcProgram;
+using bench::DataFile;
 
 void TimePair(benchmark::State& state, const std::vector<std::string>& program,
               const std::vector<std::string>& reference) {

@@ -1,20 +1,8 @@
+#include "calc/report/csv_field.h"
 #include "calc/report/tolerance_reports.h"
 #include "format/number_text.h"
 
 namespace kalidrox {
-namespace {
-
-// A CSV field in double quotes, a double quote in it doubled.
-void AppendQuoted(std::string& out, std::string_view text) {
-  out += '"';
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
-}  // namespace
 
 std::string ToleranceCsv(const ToleranceRun& run) {
   const DataSet& data = run.nominal.data;
@@ -43,7 +31,7 @@ std::string ToleranceCsv(const ToleranceRun& run) {
       text += ",\n";
     } else {
       text += ",,,,";
-      AppendQuoted(text, samples.ReasonOf(s));
+      AppendQuotedField(text, samples.ReasonOf(s));
       text += "\n";
     }
   }
