@@ -139,3 +139,15 @@ echo "$(echo "$withfile" | counter program_ms) $(echo "$withfile" | counter refe
     $1, $2, $3
 }'
 echo "(single run and first frames: medians of runs taken in turn with their reference, and of the ratios of the pairs)"
+
+# The studies of the worked example beside what they are held to.
+study="$bench/calc/cli/calc_study_benchmark"
+tolerance=$(measure "$study" 'BM_ToleranceBesideSweep')
+echo "$(echo "$tolerance" | counter program_ms) $(echo "$tolerance" | counter reference_ms) $(echo "$tolerance" | counter ratio)" | awk '{
+  printf "--tolerance, 100,000 samples: %.1f ms, a 100,000-row sweep %.1f ms: %.2fx  (goal: at most 1.1x)\n",
+    $1, $2, $3
+}'
+check=$(measure "$study" 'BM_PhysicsCheckBesideSingleRun')
+echo "$(echo "$check" | counter program_ms) $(echo "$check" | counter reference_ms) $(echo "$check" | counter ratio)" | awk '{
+  printf "--physics-check of the worked example: %.0f us, a single run %.0f us: %.2fx\n", $1 * 1e3, $2 * 1e3, $3
+}'

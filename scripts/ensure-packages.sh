@@ -7,7 +7,7 @@ set -eu
 
 # Building the programs, and their package (dpkg-shlibdeps, file).
 build_packages="g++ make cmake pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev \
-libboost-math-dev libdragonbox-dev \
+libboost-math-dev libboost-dev libsundials-dev libdragonbox-dev \
 dpkg-dev file"
 # The tests and the benchmarks besides: the package's checker and the
 # reader of its manual pages among them.

@@ -4,34 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
+#include "bench/calc/cli/calc_program_files.h"
 #include "bench/support/paired_times.h"
 #include "bench/support/program_timing.h"
-#include "calc/worked_example.h"
 
 namespace kalidrox {
 namespace {
 
 constexpr long long kSweepValues = 1'000'000;
 
-// The worked example as a data file, written once.
-const std::string& DataFile() {
-  static const std::string path = [] {
-    const std::string file =
-        (std::filesystem::temp_directory_path() / "kalidrox-calc-benchmark.dat").string();
-    std::ofstream(file) << support::kWorkedExample;
-    return file;
-  }();
-  return path;
-}
-
-const std::string& CalcProgram() {
-  static const std::string path =
-      support::ProgramPath("KALIDROX_CALC_PROGRAM", KALIDROX_CALC_PROGRAM);
-  return path;
-}
+using support::CalcProgram;
+using support::DataFile;
 
 void TimeRuns(benchmark::State& state, const std::vector<std::string>& arguments) {
   for (auto _ : state) state.SetIterationTime(support::TimeRun(arguments, DataFile()));

@@ -156,6 +156,29 @@ int RunSensitivityProgram(const CalcInput& input, ProblemList& problems, const C
   return WriteStudy(SensitivityOutput(RunSensitivity(input), options.format), out, err);
 }
 
+int RunToleranceProgram(const CalcInput& input, ProblemList& problems, const CalcOptions& options,
+                        OutputChannel& out, OutputChannel& err) {
+  const Calculation prepared = PrepareCalculation(input);
+  if (problems.Empty()) problems.AddAll(prepared.problems);
+  if (!problems.Empty()) return RefuseInput(input, problems, options, out, err);
+  ToleranceRequestReading request =
+      ReadToleranceRequest(options.tolerances, options.samples, options.limit, prepared.data);
+  if (request.problem) {
+    problems.Add(std::move(*request.problem));
+    return RefuseInput(input, problems, options, out, err);
+  }
+  const unsigned threads = options.jobs == 0 ? UsableCores() : options.jobs;
+  return WriteStudy(ToleranceOutput(RunTolerance(input, *request.request, threads), options.format),
+                    out, err);
+}
+
+int RunPhysicsCheckProgram(const CalcInput& input, ProblemList& problems,
+                           const CalcOptions& options, OutputChannel& out, OutputChannel& err) {
+  if (problems.Empty()) problems.AddAll(PrepareCalculation(input).problems);
+  if (!problems.Empty()) return RefuseInput(input, problems, options, out, err);
+  return WriteStudy(PhysicsCheckOutput(RunPhysicsCheck(input), options.format), out, err);
+}
+
 int RunSweepProgram(const CalcInput& input, const SweepPlan& plan, const CalcOptions& options,
                     OutputChannel& out, OutputChannel& err) {
   const std::unique_ptr<SweepWriter> writer =
@@ -201,6 +224,8 @@ int RunCalcProgram(const CalcOptions& options, std::FILE* in, OutputChannel& out
   input.warnAbove = options.warnAbove;
   if (options.solve) return RunSolveProgram(input, problems, options, out, err);
   if (options.sensitivity) return RunSensitivityProgram(input, problems, options, out, err);
+  if (!options.tolerances.empty()) return RunToleranceProgram(input, problems, options, out, err);
+  if (options.physicsCheck) return RunPhysicsCheckProgram(input, problems, options, out, err);
   if (!options.sweep) return RunSingle(input, problems, unreadable, options, out, err);
 
   SweepPlanReading sweep = ReadSweepPlan(*options.sweep, options.sweepLogarithmic);

@@ -72,7 +72,6 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
                                           "part, ranked by size")
                                  ->option_text(" ");
   solveOption->needs(limitOption);
-  limitOption->needs(solveOption);
   for (CLI::Option* sweepOption : {linear, logarithmic}) {
     solveOption->excludes(sweepOption);
     sensitivity->excludes(sweepOption);
@@ -122,9 +121,36 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   chartOption->excludes(solveOption);
   chartOption->excludes(sensitivity);
 
+  CLI::Option* tolerance = app.add_option("--tolerance", options.tolerances,
+                                          "SYMBOL=±VALUE[%][:normal], repeatable or\n"
+                                          "comma-separated: the spread of the\n"
+                                          "temperatures over these tolerances, by a\n"
+                                          "shifted Sobol sequence (--limit\n"
+                                          "hottest=VALUE: the share above it)")
+                               ->option_text("SPEC")
+                               ->delimiter(',');
+  CLI::Option* samples = app.add_option("--samples", options.samples,
+                                        "Samples of --tolerance (default " +
+                                            std::to_string(kDefaultToleranceSamples) + ")")
+                             ->option_text("N");
+  samples->needs(tolerance);
+  CLI::Option* physicsCheck = app.add_flag("--physics-check", options.physicsCheck,
+                                           "The closed form beside the full steady-\n"
+                                           "state problem, solved on refined grids")
+                                  ->option_text(" ");
+  for (CLI::Option* study : {tolerance, physicsCheck}) {
+    for (CLI::Option* other : {linear, logarithmic, solveOption, sensitivity, chartOption}) {
+      study->excludes(other);
+    }
+  }
+  tolerance->excludes(physicsCheck);
+
   CommandLine result;
   try {
     app.parse(argc, argv);
+    if (limitOption->count() > 0 && solveOption->count() == 0 && tolerance->count() == 0) {
+      throw CLI::RequiresError(limitOption->get_name(), "--solve or --tolerance");
+    }
   } catch (const CLI::ParseError& error) {
     std::ostringstream out, err;
     result.exitStatus = app.exit(error, out, err) == 0 ? 0 : 2;

@@ -6,6 +6,7 @@
 
 #include "calc/chart/chart_format.h"
 #include "calc/run/plausibility.h"
+#include "calc/run/tolerance_request.h"
 
 namespace kalidrox {
 
@@ -26,6 +27,10 @@ struct CalcOptions {
   std::string gnuplot;               // --gnuplot, else KALIDROX_GNUPLOT; empty: on the PATH
   const char* searchPath = nullptr;  // the PATH gnuplot is looked for on
   double warnAbove = kHighestPlausibleTemperature;  // K
+  // With --tolerance: SYMBOL=±VALUE[%][:normal] each, and the samples.
+  std::vector<std::string> tolerances;
+  long long samples = kDefaultToleranceSamples;
+  bool physicsCheck = false;
 };
 
 // What the command line asks for: options to run with, or a text to print

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "calc/cli/command_line.h"
+#include "calc/run/physics_check.h"
 #include "calc/run/sensitivity_run.h"
 #include "calc/run/solve_run.h"
+#include "calc/run/tolerance_run.h"
 
 namespace kalidrox {
 
@@ -21,5 +23,12 @@ StudyOutput SolveOutput(const SolveRun& run, OutputFormat format);
 // The table is written in full even where an input's runs failed; when the
 // run as given fails only the JSON document is.
 StudyOutput SensitivityOutput(const SensitivityRun& run, OutputFormat format);
+
+// The report and CSV only when the run as given was computed; CSV gives the
+// samples.
+StudyOutput ToleranceOutput(const ToleranceRun& run, OutputFormat format);
+
+// The report and CSV only when both computations succeeded.
+StudyOutput PhysicsCheckOutput(const PhysicsCheck& check, OutputFormat format);
 
 }  // namespace kalidrox

@@ -23,6 +23,7 @@ struct InputProblem {
     DimensionOrder,
     BadSweep,
     BadSolve,      // --solve or --limit
+    BadTolerance,  // --tolerance, --samples or the --limit beside them
     MoreProblems,  // stands for the problems left out of a long list
   };
 

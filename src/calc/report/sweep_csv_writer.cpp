@@ -1,20 +1,8 @@
 #include "format/number_text.h"
+#include "calc/report/csv_field.h"
 #include "calc/report/sweep_reports.h"
 
 namespace kalidrox {
-namespace {
-
-// A field in double quotes, with its quotes doubled.
-void AppendQuotedField(std::string& out, std::string_view text) {
-  out += '"';
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
-}  // namespace
 
 std::string SweepCsvWriter::Head() const {
   return std::string(SweptSymbol()) +
