@@ -35,7 +35,7 @@ bool DataFile::Keep(const DataSet& data) {
   const DataSource source = ReadRegularDataSource(path_);
   if (source.problem && !source.missing) return false;
   const std::string updated = UpdatedDataFile(source.content, data);
-  if ((source.missing || updated != source.content) && WriteWholeFile(path_, updated) != 0) {
+  if ((source.missing || updated != source.content) && WriteWholeFile(path_, updated)) {
     return false;
   }
   lastEntries_ = data;

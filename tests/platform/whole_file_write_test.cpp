@@ -1,7 +1,11 @@
-// A file is replaced whole or not at all, and nothing is left beside it.
+// A file is written whole or not at all, and nothing is left beside it:
+// not on success, not on failure, not when an end signal comes while it is
+// written. Each case runs both ways a file is made: unnamed until it is
+// linked into place, and under a hidden name beside it.
 
 #include "platform/whole_file_write.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -11,75 +15,109 @@
 
 #include <cerrno>
 #include <csignal>
-#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
-#include <vector>
 
+#include "platform/end_signals.h"
 #include "support/temporary_directory.h"
 
 namespace kalidrox {
 namespace {
 
-class WholeFileWriteTest : public testing::Test {
- protected:
-  std::string Path(const std::string& name) const { return directory_.PathOf(name); }
-  mode_t ModeOf(const std::string& name) const {
-    struct stat status {};
-    EXPECT_EQ(lstat(Path(name).c_str(), &status), 0) << name;
-    return status.st_mode;
-  }
+using Contents = std::map<std::string, std::string>;
+using Prepare = std::function<void(const support::TemporaryDirectory&)>;
 
-  support::TemporaryDirectory directory_;
+class WholeFileWriteTest : public testing::TestWithParam<PendingFileNaming> {
+ protected:
+  // Whether the file system of the test's directories has unnamed files:
+  // where it has none, the unnamed way falls back to the named one.
+  static bool UnnamedFilesHere() {
+    const support::TemporaryDirectory directory;
+    const int fd = open(directory.Path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+  }
 };
 
-// The write's errno, from a child that first does `prepare` (which may
-// give up root's rights or set limits the test itself must not keep).
+mode_t LinkModeOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+  return status.st_mode;
+}
+
+// What a child that first does `prepare` (which may give up root's rights
+// or set limits the test itself must not keep) got from the write: 0, or
+// the errno with 0x80 added when the file could not even be made.
 int WriteInChild(const std::function<void()>& prepare, const std::string& path,
-                 const std::string& content) {
+                 const std::string& content, PendingFileNaming naming) {
   const pid_t child = fork();
   if (child == 0) {
     prepare();
-    _exit(WriteWholeFile(path, content));
+    const std::optional<FileWriteFailure> failure = WriteWholeFile(path, content, naming);
+    if (!failure) _exit(0);
+    _exit((failure->step == FileWriteFailure::Step::Make ? 0x80 : 0) | failure->error);
   }
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(WholeFileWriteTest, ReplacesTheContentAndKeepsTheMode) {
-  directory_.Write("data.dat", "old\n");
-  ASSERT_EQ(chmod(Path("data.dat").c_str(), 0640), 0);
-  EXPECT_EQ(WriteWholeFile(Path("data.dat"), "new\n"), 0);
-  EXPECT_EQ(directory_.Read("data.dat"), "new\n");
-  EXPECT_EQ(ModeOf("data.dat") & 07777, 0640u);
-  EXPECT_EQ(directory_.Contents().size(), 1u) << "no temporary file left";
-}
-
-TEST_F(WholeFileWriteTest, MakesANewFileWithTheUsualMode) {
+TEST_P(WholeFileWriteTest, WritesTheFileWholeWithItsModeAndNothingBeside) {
+  const std::string content = "new\n";
+  const Prepare nothing = [](const support::TemporaryDirectory&) {};
+  const struct {
+    const char* how;
+    Prepare prepare;
+    std::string name;
+    std::string modeOf;  // the file that gets the content
+    mode_t mode;
+    Contents after;
+  } cases[] = {
+      {"a new file, with the mode of a new file",
+       nothing,
+       "new.dat",
+       "new.dat",
+       0644,
+       {{"new.dat", content}}},
+      {"over an old file, whose mode it keeps",
+       [](const support::TemporaryDirectory& directory) {
+         directory.Write("data.dat", "old\n");
+         chmod(directory.PathOf("data.dat").c_str(), 0640);
+       },
+       "data.dat",
+       "data.dat",
+       0640,
+       {{"data.dat", content}}},
+      {"through a link, which stays, into its target's directory",
+       [](const support::TemporaryDirectory& directory) {
+         directory.Write("sets/target.dat", "old\n");
+         chmod(directory.PathOf("sets/target.dat").c_str(), 0600);
+         symlink("sets/target.dat", directory.PathOf("link.dat").c_str());
+       },
+       "link.dat",
+       "sets/target.dat",
+       0600,
+       // (a link is listed under its target's name)
+       {{"sets/", ""}, {"sets/target.dat", content}}},
+  };
   const mode_t mask = umask(022);
-  EXPECT_EQ(WriteWholeFile(Path("new.dat"), "x = 1\n"), 0);
-  umask(mask);
-  EXPECT_EQ(directory_.Read("new.dat"), "x = 1\n");
-  EXPECT_EQ(ModeOf("new.dat") & 07777, 0644u);
-}
-
-TEST_F(WholeFileWriteTest, ALinkStaysAndItsTargetIsReplaced) {
-  directory_.Write("sets/target.dat", "old\n");
-  ASSERT_EQ(symlink("sets/target.dat", Path("link.dat").c_str()), 0);
-  EXPECT_EQ(WriteWholeFile(Path("link.dat"), "new\n"), 0);
-  EXPECT_TRUE(S_ISLNK(ModeOf("link.dat")));
-  EXPECT_EQ(directory_.Read("sets/target.dat"), "new\n");
-  // The temporary file was beside the target.
-  std::vector<std::string> besideTarget;
-  for (const auto& entry : std::filesystem::directory_iterator(Path("sets"))) {
-    besideTarget.push_back(entry.path().filename());
+  for (const auto& write : cases) {
+    const support::TemporaryDirectory directory;
+    write.prepare(directory);
+    EXPECT_EQ(WriteWholeFile(directory.PathOf(write.name), content, GetParam()), std::nullopt)
+        << write.how;
+    EXPECT_EQ(directory.Contents(), write.after) << write.how;
+    EXPECT_EQ(LinkModeOf(directory.PathOf(write.modeOf)) & 07777, write.mode) << write.how;
+    EXPECT_EQ(S_ISLNK(LinkModeOf(directory.PathOf(write.name))), write.name != write.modeOf)
+        << write.how;
   }
-  EXPECT_EQ(besideTarget, std::vector<std::string>{"target.dat"}) << "no temporary file left";
+  umask(mask);
 }
 
 // Each failure leaves the file as it was and nothing beside it.
-TEST_F(WholeFileWriteTest, AFailedWriteLeavesTheFileAsItWas) {
+TEST_P(WholeFileWriteTest, AFailedWriteLeavesTheFileAsItWas) {
   const std::string before = std::string(5000, 'a') + "\n";
   const auto noPreparation = [] {};
   const auto fileSizeLimit = [] {
@@ -95,25 +133,94 @@ TEST_F(WholeFileWriteTest, AFailedWriteLeavesTheFileAsItWas) {
       _exit(255);
     }
   };
+  constexpr int kNotMade = 0x80;
   const struct {
     const char* how;
     std::function<void()> prepare;
     std::string name;
-    int error;
+    int failure;
   } cases[] = {
       {"over the file-size limit", fileSizeLimit, "data.dat", EFBIG},
-      {"in a directory that is not there", noPreparation, "gone/data.dat", ENOENT},
-      {"in a read-only directory", ordinaryUser, "data.dat", EACCES},
+      {"over a directory", noPreparation, "folder", EISDIR},
+      {"in a directory that is not there", noPreparation, "gone/data.dat", kNotMade | ENOENT},
+      {"in a read-only directory", ordinaryUser, "data.dat", kNotMade | EACCES},
   };
   for (const auto& failure : cases) {
-    directory_.Write("data.dat", before);
-    ASSERT_EQ(chmod(directory_.Path().c_str(), 0755), 0);
-    EXPECT_EQ(WriteInChild(failure.prepare, Path(failure.name), before + before), failure.error)
+    const support::TemporaryDirectory directory;
+    directory.Write("data.dat", before);
+    directory.Write("folder/inside", before);
+    ASSERT_EQ(chmod(directory.Path().c_str(), 0755), 0);
+    const Contents contents = directory.Contents();
+    EXPECT_EQ(
+        WriteInChild(failure.prepare, directory.PathOf(failure.name), before + before, GetParam()),
+        failure.failure)
         << failure.how;
-    EXPECT_EQ(directory_.Read("data.dat"), before) << failure.how;
-    EXPECT_EQ(directory_.Contents().size(), 1u) << failure.how << ": a temporary file left";
+    EXPECT_EQ(directory.Contents(), contents) << failure.how << ": a temporary file left";
   }
 }
+
+// Until it is published the file is not where a reader looks: without a
+// name at all, or under a hidden one; one that is not published leaves
+// nothing.
+TEST_P(WholeFileWriteTest, APendingFileTakesTheNameOnlyWhenPublished) {
+  const support::TemporaryDirectory directory;
+  directory.Write("chart.png", "old");
+  const std::string path = directory.PathOf("chart.png");
+  const bool unnamed = GetParam() == PendingFileNaming::UnnamedWhereAllowed && UnnamedFilesHere();
+  {
+    PendingFile file(path, GetParam());
+    ASSERT_EQ(file.Failure(), std::nullopt);
+    ASSERT_EQ(file.Write("new chart"), std::nullopt);
+    EXPECT_EQ(file.Size(), 9);
+    const Contents pending = directory.Contents();
+    EXPECT_EQ(pending.at("chart.png"), "old");
+    EXPECT_EQ(pending.size(), unnamed ? 1u : 2u);
+    if (!unnamed) {
+      EXPECT_EQ(pending.begin()->first.substr(0, 11), ".chart.png.");
+    }
+  }
+  EXPECT_EQ(directory.Contents(), (Contents{{"chart.png", "old"}}));
+
+  PendingFile file(path, GetParam());
+  ASSERT_EQ(write(file.Descriptor(), "drawn into it", 13), 13);
+  EXPECT_EQ(file.Publish(), std::nullopt);
+  EXPECT_EQ(directory.Contents(), (Contents{{"chart.png", "drawn into it"}}));
+}
+
+// TERM, INT and HUP while the file is pending remove it, where the program
+// installed the cleanup; an unnamed file is gone even after SIGKILL, as the
+// kernel drops it with its last descriptor.
+TEST_P(WholeFileWriteTest, AnEndSignalWhileTheFileIsPendingLeavesNothing) {
+  std::vector<int> signals = {SIGTERM, SIGINT, SIGHUP};
+  if (GetParam() == PendingFileNaming::UnnamedWhereAllowed && UnnamedFilesHere()) {
+    signals.push_back(SIGKILL);
+  }
+  for (const int signal : signals) {
+    const support::TemporaryDirectory directory;
+    directory.Write("data.dat", "old\n");
+    const pid_t child = fork();
+    if (child == 0) {
+      std::signal(signal, SIG_DFL);
+      InstallEndSignalCleanup();
+      PendingFile file(directory.PathOf("data.dat"), GetParam());
+      if (file.Write("new\n")) _exit(1);
+      raise(signal);
+      _exit(2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal);
+    EXPECT_EQ(directory.Contents(), (Contents{{"data.dat", "old\n"}})) << strsignal(signal);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PendingFile, WholeFileWriteTest,
+                         testing::Values(PendingFileNaming::UnnamedWhereAllowed,
+                                         PendingFileNaming::HiddenName),
+                         [](const testing::TestParamInfo<PendingFileNaming>& naming) {
+                           return naming.param == PendingFileNaming::HiddenName ? "HiddenName"
+                                                                                : "Unnamed";
+                         });
 
 }  // namespace
 }  // namespace kalidrox

@@ -9,12 +9,13 @@
 #include <iterator>
 
 #include "calc/chart/chart_file.h"
-#include "calc/chart/end_signals.h"
 #include "calc/chart/gnuplot_program.h"
 #include "calc/read/message_text.h"
 #include "calc/report/written_distance.h"
 #include "format/number_text.h"
 #include "input/parameter_table.h"
+#include "platform/end_signals.h"
+#include "platform/whole_file_write.h"
 
 namespace kalidrox {
 namespace {
@@ -120,12 +121,12 @@ std::optional<std::string> NotWritten(const std::string& problem) {
 std::optional<std::string> DrawIntoFile(const std::string& gnuplot, const std::string& script,
                                         const std::string& path) {
   PendingFile file(path);
-  if (file.Problem()) return file.Problem();
+  if (file.Failure()) return FileWriteProblem(file.Failure(), path);
   if (std::optional<std::string> problem = RunGnuplot(gnuplot, script, file.Descriptor(), "")) {
     return NotWritten(*problem);
   }
   if (file.Size() <= 0) return NotWritten(gnuplot + " wrote nothing");
-  return file.Publish();
+  return FileWriteProblem(file.Publish(), path);
 }
 
 // cairolatex writes a .tex file and the .pdf it includes under the names
@@ -157,16 +158,18 @@ std::optional<std::string> DrawTexPair(const std::string& gnuplot, const ChartSc
   if (!texRead || !pdfRead) return NotWritten(gnuplot + " wrote nothing");
   const std::string picture = (target.parent_path() / pdfName).string();
   PendingFile pictureFile(picture), texFile(settings.path);
-  if (std::optional<std::string> problem = pictureFile.Write(pdf)) {
+  if (std::optional<std::string> problem = FileWriteProblem(pictureFile.Write(pdf), picture)) {
     return *problem + " (" + picture + ")";
   }
-  if (std::optional<std::string> problem = texFile.Write(tex)) return problem;
+  if (std::optional<std::string> problem = FileWriteProblem(texFile.Write(tex), settings.path)) {
+    return problem;
+  }
   // Both take their names with no end signal between them.
   const EndSignalsHeld held;
-  if (std::optional<std::string> problem = pictureFile.Publish()) {
+  if (std::optional<std::string> problem = FileWriteProblem(pictureFile.Publish(), picture)) {
     return *problem + " (" + picture + ")";
   }
-  return texFile.Publish();
+  return FileWriteProblem(texFile.Publish(), settings.path);
 }
 
 }  // namespace
@@ -228,7 +231,9 @@ void AddSweepRow(SweepChart& chart, const SweepRow& row) {
 std::optional<std::string> WriteChart(const ChartSettings& settings, const ChartScript& script) {
   const ChartFormat format = *ChartFormatOf(settings.path);
   if (format == ChartFormat::Script) {
-    return WriteFileWhole(settings.path, script({TerminalLines(format, settings.size, ""), false}));
+    return FileWriteProblem(
+        WriteWholeFile(settings.path, script({TerminalLines(format, settings.size, ""), false})),
+        settings.path);
   }
   const GnuplotLocation gnuplot = LocateGnuplot(settings.gnuplot, settings.searchPath);
   if (gnuplot.problem) return NotWritten(*gnuplot.problem);

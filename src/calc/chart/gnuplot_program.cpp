@@ -13,7 +13,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "calc/chart/end_signals.h"
+#include "platform/end_signals.h"
 
 extern char** environ;
 

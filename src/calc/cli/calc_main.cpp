@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "calc/chart/end_signals.h"
 #include "calc/cli/calc_program.h"
 #include "calc/cli/command_line.h"
+#include "platform/end_signals.h"
 
 namespace kalidrox {
 

@@ -7,14 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace kalidrox {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 class ChartFileTest : public ::testing::Test {
  protected:
@@ -26,11 +24,6 @@ class ChartFileTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(directory_); }
 
   std::string PathOf(const std::string& name) const { return (directory_ / name).string(); }
-
-  std::string Content(const std::string& name) const {
-    std::ifstream in(directory_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
 
   // The names in the directory, sorted; a leftover temporary file shows.
   std::vector<std::string> Names() const {
@@ -44,18 +37,6 @@ class ChartFileTest : public ::testing::Test {
 
   fs::path directory_;
 };
-
-TEST_F(ChartFileTest, WritesTheFileWholeAndReplacesAnOldOne) {
-  EXPECT_EQ(WriteFileWhole(PathOf("chart.svg"), "first"), std::nullopt);
-  EXPECT_EQ(Content("chart.svg"), "first");
-  chmod(PathOf("chart.svg").c_str(), 0640);
-  EXPECT_EQ(WriteFileWhole(PathOf("chart.svg"), std::string(100000, 'x')), std::nullopt);
-  EXPECT_EQ(Content("chart.svg"), std::string(100000, 'x'));
-  EXPECT_THAT(Names(), ElementsAre("chart.svg"));
-  // The replaced file's mode is kept.
-  EXPECT_EQ(fs::status(PathOf("chart.svg")).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-}
 
 TEST_F(ChartFileTest, RefusesTargetsThatCannotBeWrittenAndSaysWhy) {
   fs::create_directory(directory_ / "sub.svg");
@@ -81,39 +62,15 @@ TEST_F(ChartFileTest, RefusesTargetsThatCannotBeWrittenAndSaysWhy) {
   EXPECT_THAT(Names(), ElementsAre("pipe.png", "plain.txt", "report.pdf", "sub.svg"));
 }
 
-TEST_F(ChartFileTest, LeavesNothingBehindWhenTheWriteFails) {
+// A file that was not written is told by the step that failed.
+TEST_F(ChartFileTest, TellsAFileThatWasNotWritten) {
   fs::create_directory(directory_ / "sub.svg");
-  std::ofstream(directory_ / "sub.svg" / "inside") << "kept";
-  EXPECT_EQ(WriteFileWhole(PathOf("sub.svg"), "chart"), "not written: Is a directory");
-  EXPECT_EQ(WriteFileWhole(PathOf("missing/chart.svg"), "chart"),
+  EXPECT_EQ(FileWriteProblem(WriteWholeFile(PathOf("sub.svg"), "chart"), PathOf("sub.svg")),
+            "not written: Is a directory");
+  EXPECT_EQ(FileWriteProblem(WriteWholeFile(PathOf("missing/chart.svg"), "chart"),
+                             PathOf("missing/chart.svg")),
             "no file can be written in " + PathOf("missing") + ": No such file or directory");
-  EXPECT_THAT(Names(), ElementsAre("sub.svg"));
-  EXPECT_EQ(Content("sub.svg/inside"), "kept");
-}
-
-// Until it is published the file has no name in the directory, so that
-// nothing is left there whatever ends the program; one that is not
-// published leaves nothing.
-TEST_F(ChartFileTest, APendingFileHasNoNameUntilPublished) {
-  std::ofstream(directory_ / "chart.png") << "old";
-  {
-    PendingFile file(PathOf("chart.png"));
-    ASSERT_EQ(file.Problem(), std::nullopt);
-    ASSERT_EQ(write(file.Descriptor(), "new chart", 9), 9);
-    EXPECT_EQ(file.Size(), 9);
-    EXPECT_THAT(Names(), ElementsAre("chart.png"));
-    EXPECT_EQ(Content("chart.png"), "old");
-  }
-  EXPECT_THAT(Names(), ElementsAre("chart.png"));
-  EXPECT_EQ(Content("chart.png"), "old");
-
-  for (const char* name : {"chart.png", "new.svg"}) {
-    PendingFile file(PathOf(name));
-    ASSERT_EQ(write(file.Descriptor(), "new chart", 9), 9);
-    EXPECT_EQ(file.Publish(), std::nullopt) << name;
-    EXPECT_EQ(Content(name), "new chart") << name;
-  }
-  EXPECT_THAT(Names(), ElementsAre("chart.png", "new.svg"));
+  EXPECT_EQ(FileWriteProblem(std::nullopt, PathOf("chart.svg")), std::nullopt);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "calc/chart/end_signals.h"
+#include "platform/end_signals.h"
 
 #include <signal.h>
 #include <unistd.h>

@@ -7,10 +7,12 @@
 namespace kalidrox {
 
 // What must not outlive the program when TERM, INT or HUP ends it: files
-// and directories it is writing under a name of their own, and the chart
-// program it started. The handler removes the paths (the last registered
-// first), ends the child and then lets the signal end the program as it
-// would have. A signal the program was started with ignored stays ignored.
+// and directories it is writing under a name of their own, and a program
+// it started. The handler removes the paths (the last registered first),
+// ends the child and then lets the signal end the program as it would
+// have. A signal the program was started with ignored stays ignored. For
+// a program whose end signals end it at once; one that takes them in its
+// own time (the terminal host) finishes its writes first and needs none.
 void InstallEndSignalCleanup();
 
 // Blocks the three signals while it lives, so that a path is registered
