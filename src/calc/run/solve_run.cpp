@@ -1,6 +1,7 @@
 #include "calc/run/solve_run.h"
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "calc/read/message_text.h"
 #include "calc/run/sweep_plan.h"
@@ -10,6 +11,17 @@ namespace kalidrox {
 namespace {
 
 const char* const kOption = "--solve";
+// Runs a search takes as a rule (a scan and a few refinements): room for
+// them from the start.
+constexpr std::size_t kExpectedSolveRuns = 64;
+
+// The latest run at `value`, as the search knows it by the value the entry
+// took: a later run at the same value replaces an earlier one.
+const SweepRow& LastRowAt(const std::vector<SweepRow>& rows, double value) {
+  const auto it = std::find_if(rows.rbegin(), rows.rend(),
+                               [&](const SweepRow& row) { return row.value == value; });
+  return *it;
+}
 
 // The other entries with the solved one at its lower bound, converted.
 DataSet OtherEntries(const CalcInput& input, int field) {
@@ -92,20 +104,23 @@ SolveRun RunSolve(const CalcInput& input, const SolveRequest& request) {
   // Read once; each probe changes only the solved entry.
   VariedEntryRuns runs(input, kOption);
   run.range = RangeWithOthersKept(runs.Entries(), request.field);
-  std::map<double, SweepRow> rows;  // every run of the search, by the value the entry took
+  // Every run of the search in the order made, each into its place, kept
+  // without a copy: only the rows of the crossings and failures are wanted.
+  std::vector<SweepRow> rows;
+  rows.reserve(kExpectedSolveRuns);
   const LimitProbeFunction probe = [&](double value) {
-    SweepRow row = runs.Run(request.field, EntryTextOf(value).View());
+    SweepRow& row = rows.emplace_back();
+    runs.Run(request.field, EntryTextOf(value).View(), row);
     LimitProbe result{row.value, std::nullopt};
     if (row.status == CalcStatus::Computed) result.quantity = QuantityOf(row, request.quantity);
-    rows.insert_or_assign(row.value, std::move(row));
     return result;
   };
   run.search = SearchLimit(probe, run.range.lower, run.range.upper, request.limit);
   for (const LimitProbe& crossing : run.search.crossings) {
-    run.crossings.push_back(rows.at(crossing.value));
+    run.crossings.push_back(LastRowAt(rows, crossing.value));
   }
   for (const FailedStretch& stretch : run.search.failed) {
-    run.failures.push_back(rows.at(stretch.from));
+    run.failures.push_back(LastRowAt(rows, stretch.from));
   }
   return run;
 }

@@ -10,40 +10,38 @@
 namespace kalidrox {
 
 VariedEntryRuns::VariedEntryRuns(const CalcInput& base, std::string option)
-    : input_(base), option_(std::move(option)) {
-  ConvertEntries(input_.data);
+    : base_(base), data_(base.data), option_(std::move(option)) {
+  ConvertEntries(data_);
 }
 
 void VariedEntryRuns::Run(int field, std::string_view text, SweepRow& row) {
-  ParameterField& entry = input_.data.Field(field);
-  // Short texts: kept and put back without allocating.
-  const std::string keptText = entry.text;
-  const double keptValue = entry.value;
-  entry.text.assign(text);
-  entry.value = TextToReal(entry.text).value;
+  // The entry's text stays as read: nothing but the messages of a refused
+  // value reads it, and those are made from a copy.
+  double& value = data_.Field(field).value;
+  const double keptValue = value;
+  value = TextToReal(text).value;
 
   row.text.assign(text);
-  row.value = entry.value;
+  row.value = value;
   row.passes = 0;
   row.maxTemperature = row.hottestTemperature = row.centreTemperature = 0;
   row.contactTemperature = row.contactResistance = 0;
   row.messages.clear();
   row.warnings.clear();
   if (!PassesCheck(field)) {
-    ReportInputProblems(field, row);
+    ReportInputProblems(field, text, row);
   } else {
-    const SolverReport report = SolveThermalModel(input_.data, results_);
+    const SolverReport report = SolveThermalModel(data_, results_);
     row.status = StatusOf(report.outcome);
     row.passes = report.passes;
     if (row.status != CalcStatus::Computed) {
       row.messages.push_back(SolverFailureText(report.outcome, report.passes));
     } else {
-      TakeResults(results_, input_.data.contact, row);
-      row.warnings = PlausibilityWarnings(row.hottestTemperature, input_.warnAbove);
+      TakeResults(results_, data_.contact, row);
+      row.warnings = PlausibilityWarnings(row.hottestTemperature, base_.warnAbove);
     }
   }
-  entry.text = keptText;
-  entry.value = keptValue;
+  value = keptValue;
 }
 
 SweepRow VariedEntryRuns::Run(int field, std::string_view text) {
@@ -53,7 +51,7 @@ SweepRow VariedEntryRuns::Run(int field, std::string_view text) {
 }
 
 bool VariedEntryRuns::PassesCheck(int field) const {
-  const DataSet& data = input_.data;
+  const DataSet& data = data_;
   const ParameterField& entry = data.Field(field);
   if (IsFieldNeeded(entry, data.contact) && IsOutOfRange(entry, entry.value)) return false;
   return !IsDimension(field) ||
@@ -62,17 +60,18 @@ bool VariedEntryRuns::PassesCheck(int field) const {
 }
 
 // As WithEntry gives the entry for the messages: from the option, not
-// refused. Rare, so the entry's origin is set only here, and put back.
-void VariedEntryRuns::ReportInputProblems(int field, SweepRow& row) {
+// refused. Rare, so the whole input is copied only here.
+void VariedEntryRuns::ReportInputProblems(int field, std::string_view text, SweepRow& row) const {
   row.status = CalcStatus::InputError;
+  CalcInput input = base_;
+  input.data = data_;
+  input.data.Field(field).text.assign(text);
   const auto index = static_cast<std::size_t>(field - 1);
-  EntryOrigin keptOrigin = std::exchange(input_.origins[index], EntryOrigin{{}, 0, option_});
-  const bool keptRefused = std::exchange(input_.refused[index], false);
-  for (InputProblem& problem : FindInputProblems(input_)) {
+  input.origins[index] = EntryOrigin{{}, 0, option_};
+  input.refused[index] = false;
+  for (InputProblem& problem : FindInputProblems(input)) {
     row.messages.push_back(std::move(problem.message));
   }
-  input_.origins[index] = std::move(keptOrigin);
-  input_.refused[index] = keptRefused;
 }
 
 }  // namespace kalidrox

@@ -19,11 +19,13 @@ namespace kalidrox {
 class VariedEntryRuns {
  public:
   // `option` names the source of a changed entry in messages ("--sweep").
+  // `base` must outlive the runs: the messages of a refused value are made
+  // from it.
   VariedEntryRuns(const CalcInput& base, std::string option);
 
   // The entries as read and converted; a changed entry is back as read
   // after each run.
-  const DataSet& Entries() const { return input_.data; }
+  const DataSet& Entries() const { return data_; }
 
   // The run with entry `field` set to `text`: into `row` what
   // RowOfRun(WithEntry(base, field, text, option), field) gives, the long
@@ -34,9 +36,10 @@ class VariedEntryRuns {
  private:
   // What CheckDataSet decides for the run, the other entries being sound.
   bool PassesCheck(int field) const;
-  void ReportInputProblems(int field, SweepRow& row);
+  void ReportInputProblems(int field, std::string_view text, SweepRow& row) const;
 
-  CalcInput input_;
+  const CalcInput& base_;
+  DataSet data_;  // only the values change: the check and the solver read no text
   std::string option_;
   ResultSet results_;
 };
