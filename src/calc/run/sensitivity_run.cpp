@@ -28,8 +28,11 @@ SensitivityRun RunSensitivity(const CalcInput& input) {
   SweepRow row;  // one for all probes: each needs it only until it returns
   const SensitivityProbeFunction probe = [&](int field, double value) {
     ++run.computations;
-    runs.Run(field, EntryTextOf(value).View(), row);
+    const EntryText text = EntryTextOf(value);
+    // The texts of the row only for a failure's message.
+    runs.Compute(field, text.View(), row);
     if (row.status != CalcStatus::Computed) {
+      runs.Describe(field, text.View(), row);
       if (run.status == CalcStatus::Computed) run.status = row.status;
       run.messages.push_back(std::string(data.Field(field).symbol) + " = " + row.text + ": " +
                              FailureReason(row));

@@ -14,34 +14,51 @@ VariedEntryRuns::VariedEntryRuns(const CalcInput& base, std::string option)
   ConvertEntries(data_);
 }
 
-void VariedEntryRuns::Run(int field, std::string_view text, SweepRow& row) {
+void VariedEntryRuns::Compute(int field, std::string_view text, SweepRow& row) {
   // The entry's text stays as read: nothing but the messages of a refused
   // value reads it, and those are made from a copy.
   double& value = data_.Field(field).value;
   const double keptValue = value;
   value = TextToReal(text).value;
 
-  row.text.assign(text);
   row.value = value;
   row.passes = 0;
   row.maxTemperature = row.hottestTemperature = row.centreTemperature = 0;
   row.contactTemperature = row.contactResistance = 0;
-  row.messages.clear();
-  row.warnings.clear();
   if (!PassesCheck(field)) {
-    ReportInputProblems(field, text, row);
+    row.status = CalcStatus::InputError;
   } else {
     const SolverReport report = SolveThermalModel(data_, results_);
     row.status = StatusOf(report.outcome);
     row.passes = report.passes;
-    if (row.status != CalcStatus::Computed) {
-      row.messages.push_back(SolverFailureText(report.outcome, report.passes));
-    } else {
-      TakeResults(results_, data_.contact, row);
-      row.warnings = PlausibilityWarnings(row.hottestTemperature, base_.warnAbove);
-    }
+    if (row.status == CalcStatus::Computed) TakeResults(results_, data_.contact, row);
   }
   value = keptValue;
+}
+
+void VariedEntryRuns::Describe(int field, std::string_view text, SweepRow& row) const {
+  row.text.assign(text);
+  row.messages.clear();
+  row.warnings.clear();
+  switch (row.status) {
+    case CalcStatus::Computed:
+      row.warnings = PlausibilityWarnings(row.hottestTemperature, base_.warnAbove);
+      break;
+    case CalcStatus::InputError:
+      ReportInputProblems(field, text, row);
+      break;
+    case CalcStatus::NonFinite:
+      row.messages.push_back(SolverFailureText(SolverOutcome::NonFinite, row.passes));
+      break;
+    case CalcStatus::PassCap:
+      row.messages.push_back(SolverFailureText(SolverOutcome::PassCapReached, row.passes));
+      break;
+  }
+}
+
+void VariedEntryRuns::Run(int field, std::string_view text, SweepRow& row) {
+  Compute(field, text, row);
+  Describe(field, text, row);
 }
 
 SweepRow VariedEntryRuns::Run(int field, std::string_view text) {
@@ -62,10 +79,10 @@ bool VariedEntryRuns::PassesCheck(int field) const {
 // As WithEntry gives the entry for the messages: from the option, not
 // refused. Rare, so the whole input is copied only here.
 void VariedEntryRuns::ReportInputProblems(int field, std::string_view text, SweepRow& row) const {
-  row.status = CalcStatus::InputError;
   CalcInput input = base_;
   input.data = data_;
   input.data.Field(field).text.assign(text);
+  input.data.Field(field).value = row.value;
   const auto index = static_cast<std::size_t>(field - 1);
   input.origins[index] = EntryOrigin{{}, 0, option_};
   input.refused[index] = false;

@@ -33,6 +33,13 @@ class VariedEntryRuns {
   void Run(int field, std::string_view text, SweepRow& row);
   SweepRow Run(int field, std::string_view text);
 
+  // Run in two halves, for a question that keeps every run but reports few:
+  // first the figures (value, status, passes, temperatures), which cost no
+  // allocation; then, for a row to be reported, its texts (the entry text,
+  // the messages and the warnings).
+  void Compute(int field, std::string_view text, SweepRow& row);
+  void Describe(int field, std::string_view text, SweepRow& row) const;
+
  private:
   // What CheckDataSet decides for the run, the other entries being sound.
   bool PassesCheck(int field) const;
