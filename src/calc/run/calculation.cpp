@@ -51,6 +51,19 @@ CalcStatus StatusOf(SolverOutcome outcome) {
   return CalcStatus::NonFinite;
 }
 
+SolverOutcome OutcomeOf(CalcStatus status) {
+  switch (status) {
+    case CalcStatus::Computed:
+    case CalcStatus::InputError:
+      break;
+    case CalcStatus::NonFinite:
+      return SolverOutcome::NonFinite;
+    case CalcStatus::PassCap:
+      return SolverOutcome::PassCapReached;
+  }
+  return SolverOutcome::Converged;
+}
+
 int ExitStatusOf(CalcStatus status) {
   switch (status) {
     case CalcStatus::Computed:

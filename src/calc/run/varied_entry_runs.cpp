@@ -48,10 +48,8 @@ void VariedEntryRuns::Describe(int field, std::string_view text, SweepRow& row) 
       ReportInputProblems(field, text, row);
       break;
     case CalcStatus::NonFinite:
-      row.messages.push_back(SolverFailureText(SolverOutcome::NonFinite, row.passes));
-      break;
     case CalcStatus::PassCap:
-      row.messages.push_back(SolverFailureText(SolverOutcome::PassCapReached, row.passes));
+      row.messages.push_back(SolverFailureText(OutcomeOf(row.status), row.passes));
       break;
   }
 }
