@@ -16,6 +16,11 @@ namespace {
 // any bracket of the scan needs to shrink to kCrossingTolerance.
 constexpr std::uintmax_t kMaxRefinementSteps = 200;
 
+// Values a search computes as a rule (the scan and a few refinements), and
+// those one refinement computes: room for them from the start.
+constexpr std::size_t kExpectedProbes = 48;
+constexpr std::size_t kExpectedRefinementProbes = 16;
+
 // A computation failed inside a bracket being refined.
 struct ComputationFailed {};
 
@@ -32,7 +37,9 @@ using ValueMap = boost::container::flat_map<double, Value>;
 
 class Search {
  public:
-  Search(const LimitProbeFunction& probe, double limit) : probe_(probe), limit_(limit) {}
+  Search(const LimitProbeFunction& probe, double limit) : probe_(probe), limit_(limit) {
+    probes_.reserve(kExpectedProbes);
+  }
 
   LimitProbe Probe(double value) {
     const LimitProbe result = probe_(value);
@@ -99,7 +106,9 @@ class Search {
   // straight lines: fewer computations than in x itself.
   void RefineCrossing(const LimitProbe& low, const LimitProbe& high) {
     const double lowLog = std::log(low.value), highLog = std::log(high.value);
-    ValueMap<LimitProbe> evaluated{{lowLog, low}, {highLog, high}};  // by ln x
+    ValueMap<LimitProbe> evaluated;  // by ln x
+    evaluated.reserve(kExpectedRefinementProbes);
+    evaluated.insert({{lowLog, low}, {highLog, high}});
     const auto offset = [&](double logValue) {
       const LimitProbe probe = Probe(std::exp(logValue));
       if (!probe.quantity) throw ComputationFailed{};
