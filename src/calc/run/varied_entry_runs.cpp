@@ -36,7 +36,7 @@ void VariedEntryRuns::Compute(int field, std::string_view text, SweepRow& row) {
   value = keptValue;
 }
 
-void VariedEntryRuns::Describe(int field, std::string_view text, SweepRow& row) const {
+void VariedEntryRuns::Describe(int field, std::string_view text, SweepRow& row) {
   row.text.assign(text);
   row.messages.clear();
   row.warnings.clear();
@@ -75,18 +75,27 @@ bool VariedEntryRuns::PassesCheck(int field) const {
 }
 
 // As WithEntry gives the entry for the messages: from the option, not
-// refused. Rare, so the whole input is copied only here.
-void VariedEntryRuns::ReportInputProblems(int field, std::string_view text, SweepRow& row) const {
-  CalcInput input = base_;
-  input.data = data_;
-  input.data.Field(field).text.assign(text);
-  input.data.Field(field).value = row.value;
+// refused. The whole input is copied at the first refused value only, and
+// the entry put back after each.
+void VariedEntryRuns::ReportInputProblems(int field, std::string_view text, SweepRow& row) {
+  if (!messageInput_) {
+    messageInput_ = base_;
+    messageInput_->data = data_;
+  }
+  CalcInput& input = *messageInput_;
+  ParameterField& entry = input.data.Field(field);
   const auto index = static_cast<std::size_t>(field - 1);
-  input.origins[index] = EntryOrigin{{}, 0, option_};
-  input.refused[index] = false;
+  std::string keptText = std::exchange(entry.text, std::string(text));
+  const double keptValue = std::exchange(entry.value, row.value);
+  EntryOrigin keptOrigin = std::exchange(input.origins[index], EntryOrigin{{}, 0, option_});
+  const bool keptRefused = std::exchange(input.refused[index], false);
   for (InputProblem& problem : FindInputProblems(input)) {
     row.messages.push_back(std::move(problem.message));
   }
+  entry.text = std::move(keptText);
+  entry.value = keptValue;
+  input.origins[index] = std::move(keptOrigin);
+  input.refused[index] = keptRefused;
 }
 
 }  // namespace kalidrox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ namespace kalidrox {
 class VariedEntryRuns {
  public:
   // `option` names the source of a changed entry in messages ("--sweep").
-  // `base` must outlive the runs: the messages of a refused value are made
+  // `base` must outlive the runs: the messages of refused values are made
   // from it.
   VariedEntryRuns(const CalcInput& base, std::string option);
 
@@ -38,15 +39,16 @@ class VariedEntryRuns {
   // allocation; then, for a row to be reported, its texts (the entry text,
   // the messages and the warnings).
   void Compute(int field, std::string_view text, SweepRow& row);
-  void Describe(int field, std::string_view text, SweepRow& row) const;
+  void Describe(int field, std::string_view text, SweepRow& row);
 
  private:
   // What CheckDataSet decides for the run, the other entries being sound.
   bool PassesCheck(int field) const;
-  void ReportInputProblems(int field, std::string_view text, SweepRow& row) const;
+  void ReportInputProblems(int field, std::string_view text, SweepRow& row);
 
   const CalcInput& base_;
   DataSet data_;  // only the values change: the check and the solver read no text
+  std::optional<CalcInput> messageInput_;  // the whole input, for refused values
   std::string option_;
   ResultSet results_;
 };
