@@ -51,6 +51,19 @@ CalcStatus StatusOf(SolverOutcome outcome) {
   return CalcStatus::NonFinite;
 }
 
+SolverOutcome OutcomeOf(CalcStatus status) {
+  switch (status) {
+    case CalcStatus::Computed:
+    case CalcStatus::InputError:
+      break;
+    case CalcStatus::NonFinite:
+      return SolverOutcome::NonFinite;
+    case CalcStatus::PassCap:
+      return SolverOutcome::PassCapReached;
+  }
+  return SolverOutcome::Converged;
+}
+
 int ExitStatusOf(CalcStatus status) {
   switch (status) {
     case CalcStatus::Computed:
@@ -96,11 +109,11 @@ double HottestTemperature(const ResultSet& results, ContactMode contact) {
 }
 
 void SolveCalculation(Calculation& run, bool recordPasses, long long passCap, double warnAbove) {
-  SilentObserver silent;
+  // Unwatched, the solver makes no observer call per pass and point.
   PassRecorder recorder(run.passStartTemperatures);
-  ComputationObserver& observer = recordPasses ? static_cast<ComputationObserver&>(recorder)
-                                               : static_cast<ComputationObserver&>(silent);
-  const SolverReport report = SolveThermalModel(run.data, run.results, observer, passCap);
+  const SolverReport report = recordPasses
+                                  ? SolveThermalModel(run.data, run.results, recorder, passCap)
+                                  : SolveThermalModel(run.data, run.results, passCap);
   run.passes = report.passes;
   run.status = StatusOf(report.outcome);
   if (run.status != CalcStatus::Computed) {

@@ -22,6 +22,9 @@ const char* StatusName(CalcStatus status);
 
 // The status of a run whose solver ended with `outcome`.
 CalcStatus StatusOf(SolverOutcome outcome);
+// The outcome behind the status of a run the solver ran for (not
+// InputError): StatusOf the other way round, for a run kept by its status.
+SolverOutcome OutcomeOf(CalcStatus status);
 
 // Why a solver that did not converge gave no results, after `passes` passes.
 std::string SolverFailureText(SolverOutcome outcome, long long passes);

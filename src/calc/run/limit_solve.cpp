@@ -1,11 +1,11 @@
 #include "calc/run/limit_solve.h"
 
+#include <boost/container/flat_map.hpp>
+#include <boost/container/flat_set.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <map>
-#include <set>
 
 #include "calc/run/sweep_plan.h"
 
@@ -16,6 +16,11 @@ namespace {
 // any bracket of the scan needs to shrink to kCrossingTolerance.
 constexpr std::uintmax_t kMaxRefinementSteps = 200;
 
+// Values a search computes as a rule (the scan and a few refinements), and
+// those one refinement computes: room for them from the start.
+constexpr std::size_t kExpectedProbes = 48;
+constexpr std::size_t kExpectedRefinementProbes = 16;
+
 // A computation failed inside a bracket being refined.
 struct ComputationFailed {};
 
@@ -25,9 +30,16 @@ int Side(const LimitProbe& probe, double limit) {
   return *probe.quantity > limit ? 1 : *probe.quantity < limit ? -1 : 0;
 }
 
+// A search keeps a few dozen values at most: sorted arrays, which it walks
+// in order again after every step, cost less there than tree nodes.
+template <typename Value>
+using ValueMap = boost::container::flat_map<double, Value>;
+
 class Search {
  public:
-  Search(const LimitProbeFunction& probe, double limit) : probe_(probe), limit_(limit) {}
+  Search(const LimitProbeFunction& probe, double limit) : probe_(probe), limit_(limit) {
+    probes_.reserve(kExpectedProbes);
+  }
 
   LimitProbe Probe(double value) {
     const LimitProbe result = probe_(value);
@@ -63,7 +75,7 @@ class Search {
 
   LimitSearch Result(const LimitProbe& atLower, const LimitProbe& atUpper) const {
     LimitSearch search;
-    std::map<double, LimitProbe> crossings = crossings_;
+    ValueMap<LimitProbe> crossings = crossings_;
     for (const auto& [value, probe] : probes_) {
       if (probe.quantity && Side(probe, limit_) == 0) crossings[value] = probe;
     }
@@ -94,7 +106,9 @@ class Search {
   // straight lines: fewer computations than in x itself.
   void RefineCrossing(const LimitProbe& low, const LimitProbe& high) {
     const double lowLog = std::log(low.value), highLog = std::log(high.value);
-    std::map<double, LimitProbe> evaluated{{lowLog, low}, {highLog, high}};  // by ln x
+    ValueMap<LimitProbe> evaluated;  // by ln x
+    evaluated.reserve(kExpectedRefinementProbes);
+    evaluated.insert({{lowLog, low}, {highLog, high}});
     const auto offset = [&](double logValue) {
       const LimitProbe probe = Probe(std::exp(logValue));
       if (!probe.quantity) throw ComputationFailed{};
@@ -118,9 +132,9 @@ class Search {
 
   const LimitProbeFunction& probe_;
   double limit_;
-  std::map<double, LimitProbe> probes_;  // by the value the entry took
-  std::map<double, LimitProbe> crossings_;
-  std::set<double> unsplit_;  // lower values of neighbours no value lies between
+  ValueMap<LimitProbe> probes_;  // by the value the entry took
+  ValueMap<LimitProbe> crossings_;
+  boost::container::flat_set<double> unsplit_;  // lower values of neighbours no value lies between
   int computations_ = 0;
 };
 

@@ -25,10 +25,14 @@ SensitivityRun RunSensitivity(const CalcInput& input) {
   }
   // Read once; each probe changes only its own entry.
   VariedEntryRuns runs(input, "--sensitivity");
+  SweepRow row;  // one for all probes: each needs it only until it returns
   const SensitivityProbeFunction probe = [&](int field, double value) {
     ++run.computations;
-    const SweepRow row = runs.Run(field, EntryTextOf(value).View());
+    const EntryText text = EntryTextOf(value);
+    // The texts of the row only for a failure's message.
+    runs.Compute(field, text.View(), row);
     if (row.status != CalcStatus::Computed) {
+      runs.Describe(field, text.View(), row);
       if (run.status == CalcStatus::Computed) run.status = row.status;
       run.messages.push_back(std::string(data.Field(field).symbol) + " = " + row.text + ": " +
                              FailureReason(row));

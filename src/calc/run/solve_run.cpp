@@ -1,6 +1,7 @@
 #include "calc/run/solve_run.h"
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "calc/read/message_text.h"
 #include "calc/run/sweep_plan.h"
@@ -10,6 +11,24 @@ namespace kalidrox {
 namespace {
 
 const char* const kOption = "--solve";
+// Runs a search takes as a rule (a scan and a few refinements): room for
+// them from the start.
+constexpr std::size_t kExpectedSolveRuns = 48;
+
+// A run of the search: the text the entry was given, and the figures.
+struct SolveProbe {
+  explicit SolveProbe(const EntryText& given) : text(given) {}
+  EntryText text;
+  SweepRow row;
+};
+
+// The latest run at `value`, as the search knows it by the value the entry
+// took: a later run at the same value replaces an earlier one.
+const SolveProbe& LastProbeAt(const std::vector<SolveProbe>& probes, double value) {
+  const auto it = std::find_if(probes.rbegin(), probes.rend(),
+                               [&](const SolveProbe& probe) { return probe.row.value == value; });
+  return *it;
+}
 
 // The other entries with the solved one at its lower bound, converted.
 DataSet OtherEntries(const CalcInput& input, int field) {
@@ -92,20 +111,31 @@ SolveRun RunSolve(const CalcInput& input, const SolveRequest& request) {
   // Read once; each probe changes only the solved entry.
   VariedEntryRuns runs(input, kOption);
   run.range = RangeWithOthersKept(runs.Entries(), request.field);
-  std::map<double, SweepRow> rows;  // every run of the search, by the value the entry took
+  // Every run of the search in the order made, its figures only: the texts
+  // are written for the crossings and failures alone.
+  std::vector<SolveProbe> probes;
+  probes.reserve(kExpectedSolveRuns);
   const LimitProbeFunction probe = [&](double value) {
-    SweepRow row = runs.Run(request.field, EntryTextOf(value).View());
-    LimitProbe result{row.value, std::nullopt};
-    if (row.status == CalcStatus::Computed) result.quantity = QuantityOf(row, request.quantity);
-    rows.insert_or_assign(row.value, std::move(row));
+    SolveProbe& made = probes.emplace_back(EntryTextOf(value));
+    runs.Compute(request.field, made.text.View(), made.row);
+    LimitProbe result{made.row.value, std::nullopt};
+    if (made.row.status == CalcStatus::Computed) {
+      result.quantity = QuantityOf(made.row, request.quantity);
+    }
     return result;
   };
   run.search = SearchLimit(probe, run.range.lower, run.range.upper, request.limit);
+  const auto reported = [&](double value) {
+    const SolveProbe& made = LastProbeAt(probes, value);
+    SweepRow row = made.row;
+    runs.Describe(request.field, made.text.View(), row);
+    return row;
+  };
   for (const LimitProbe& crossing : run.search.crossings) {
-    run.crossings.push_back(rows.at(crossing.value));
+    run.crossings.push_back(reported(crossing.value));
   }
   for (const FailedStretch& stretch : run.search.failed) {
-    run.failures.push_back(rows.at(stretch.from));
+    run.failures.push_back(reported(stretch.from));
   }
   return run;
 }

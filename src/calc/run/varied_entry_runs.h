@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,13 @@ namespace kalidrox {
 class VariedEntryRuns {
  public:
   // `option` names the source of a changed entry in messages ("--sweep").
+  // `base` must outlive the runs: the messages of refused values are made
+  // from it.
   VariedEntryRuns(const CalcInput& base, std::string option);
 
   // The entries as read and converted; a changed entry is back as read
   // after each run.
-  const DataSet& Entries() const { return input_.data; }
+  const DataSet& Entries() const { return data_; }
 
   // The run with entry `field` set to `text`: into `row` what
   // RowOfRun(WithEntry(base, field, text, option), field) gives, the long
@@ -31,12 +34,21 @@ class VariedEntryRuns {
   void Run(int field, std::string_view text, SweepRow& row);
   SweepRow Run(int field, std::string_view text);
 
+  // Run in two halves, for a question that keeps every run but reports few:
+  // first the figures (value, status, passes, temperatures), which cost no
+  // allocation; then, for a row to be reported, its texts (the entry text,
+  // the messages and the warnings).
+  void Compute(int field, std::string_view text, SweepRow& row);
+  void Describe(int field, std::string_view text, SweepRow& row);
+
  private:
   // What CheckDataSet decides for the run, the other entries being sound.
   bool PassesCheck(int field) const;
-  void ReportInputProblems(int field, SweepRow& row);
+  void ReportInputProblems(int field, std::string_view text, SweepRow& row);
 
-  CalcInput input_;
+  const CalcInput& base_;
+  DataSet data_;  // only the values change: the check and the solver read no text
+  std::optional<CalcInput> messageInput_;  // the whole input, for refused values
   std::string option_;
   ResultSet results_;
 };

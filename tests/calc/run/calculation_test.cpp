@@ -95,5 +95,14 @@ TEST(Calculation, ReportsAnOverflowAsAFailure) {
   EXPECT_THAT(run.failure, HasSubstr("the computation overflowed after 1 pass:"));
 }
 
+// A run kept by its status alone (a question's probe) tells its failure by
+// the outcome it came from.
+TEST(Calculation, TellsTheOutcomeBehindEachStatusTheSolverGives) {
+  for (const SolverOutcome outcome :
+       {SolverOutcome::Converged, SolverOutcome::NonFinite, SolverOutcome::PassCapReached}) {
+    EXPECT_EQ(OutcomeOf(StatusOf(outcome)), outcome);
+  }
+}
+
 }  // namespace
 }  // namespace kalidrox
