@@ -131,17 +131,16 @@ Spread SpreadOf(const std::vector<double>& values, const std::vector<std::vector
 Spread SpreadOf(const std::vector<double>& values, const ValueSummary& summary,
                 const std::vector<std::vector<double>>& groups,
                 const std::vector<ValueSummary>& summaries) {
-  // The replicates' figures on a thread of their own, beside the whole's:
-  // together they take about as long, and a thread for each would wait
-  // for a core on a busy machine.
+  // The replicates' figures each on a thread of its own, beside the whole's.
   std::vector<std::optional<Figures>> perGroup(groups.size());
   Figures all;
   {
-    std::jthread replicates([&] {
-      for (std::size_t r = 0; r < groups.size(); ++r) {
+    std::vector<std::jthread> threads;
+    for (std::size_t r = 0; r < groups.size(); ++r) {
+      threads.emplace_back([&, r] {
         if (!groups[r].empty()) perGroup[r] = FiguresOf(groups[r], summaries[r]);
-      }
-    });
+      });
+    }
     all = FiguresOf(values, summary);
   }
   std::vector<Figures> each;
