@@ -166,7 +166,6 @@ class SampleGathering {
     for (Quantity& quantity : quantities_) {
       quantity.all.reserve(samples);
       quantity.perReplicate.resize(kToleranceReplicates);
-      quantity.replicateSummaries.resize(kToleranceReplicates);
       for (std::vector<double>& values : quantity.perReplicate) values.reserve(expected);
     }
     quantities_[0].sameAsHottest = false;
@@ -205,17 +204,13 @@ class SampleGathering {
         if (quantity.sameAsHottest) continue;
         // The values so far were the hottest's: they are taken now.
         quantity.all.assign(quantities_[0].all.begin(), quantities_[0].all.end() - 1);
-        quantity.summary = SummaryOf(quantity.all);
         for (std::size_t r = 0; r < quantity.perReplicate.size(); ++r) {
           const std::vector<double>& taken = quantities_[0].perReplicate[r];
           quantity.perReplicate[r].assign(taken.begin(), taken.end() - (r == replicate ? 1 : 0));
-          quantity.replicateSummaries[r] = SummaryOf(quantity.perReplicate[r]);
         }
       }
       quantity.all.push_back(values[q]);
-      quantity.summary.Add(values[q]);
       quantity.perReplicate[replicate].push_back(values[q]);
-      quantity.replicateSummaries[replicate].Add(values[q]);
     }
   }
 
@@ -237,8 +232,7 @@ class SampleGathering {
       }
       for (std::size_t k = 0; k < run_.samples.inputs; ++k) {
         tasks.emplace_back([&, k] {
-          run_.shares[k] = {run_.request.inputs[k].field,
-                            FirstOrderShare(hottest, quantities_[0].summary, coordinates_[k])};
+          run_.shares[k] = {run_.request.inputs[k].field, FirstOrderShare(hottest, coordinates_[k])};
         });
       }
       run_.hottest = SpreadOf(quantities_[0]);
@@ -255,15 +249,12 @@ class SampleGathering {
   struct Quantity {
     std::vector<double> all;
     std::vector<std::vector<double>> perReplicate;
-    ValueSummary summary;
-    std::vector<ValueSummary> replicateSummaries;
     // While every value taken was the hottest's, none is kept here.
     bool sameAsHottest = true;
   };
 
   static Spread SpreadOf(const Quantity& quantity) {
-    return kalidrox::SpreadOf(quantity.all, quantity.summary, quantity.perReplicate,
-                              quantity.replicateSummaries);
+    return kalidrox::SpreadOf(quantity.all, quantity.perReplicate);
   }
 
   ToleranceRun& run_;

@@ -75,19 +75,22 @@ struct Figures {
   std::array<double, kSpreadPercents.size()> percentiles{};
 };
 
-// With the summary, one pass over the values, without a division for
-// each: the squares of their distances from the mean; the percentiles by linear
+// Two passes over the values, without a division for each: their mean,
+// then the squares of their distances from it; the percentiles by linear
 // interpolation between the neighbouring ranks.
-Figures FiguresOf(const std::vector<double>& values, const ValueSummary& summary) {
+Figures FiguresOf(const std::vector<double>& values) {
   if (values.empty()) return {};
-  if (summary.low == summary.high) {
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  if (*low == *high) {
     // Equal values: the mean is that value exactly, without a rounded sum.
-    Figures figures{summary.low, 0, {}};
-    figures.percentiles.fill(summary.low);
+    Figures figures{*low, 0, {}};
+    figures.percentiles.fill(*low);
     return figures;
   }
   const auto n = static_cast<double>(values.size());
-  const double mean = summary.sum / n;
+  double sum = 0;
+  for (double value : values) sum += value;
+  const double mean = sum / n;
   double squares = 0;
   for (double value : values) squares += (value - mean) * (value - mean);
   Figures figures{mean, std::sqrt(squares / (n - 1)), {}};
@@ -98,7 +101,7 @@ Figures FiguresOf(const std::vector<double>& values, const ValueSummary& summary
     ranks.push_back(below);
     ranks.push_back(std::min(below + 1, values.size() - 1));
   }
-  const std::vector<double> atRanks = ValuesAtRanks(values, summary.low, summary.high, ranks);
+  const std::vector<double> atRanks = ValuesAtRanks(values, *low, *high, ranks);
   for (std::size_t i = 0; i < kSpreadPercents.size(); ++i) {
     const double at = kSpreadPercents[i] / 100 * (n - 1);
     const double below = atRanks[2 * i], above = atRanks[2 * i + 1];
@@ -116,21 +119,7 @@ double StandardError(const std::vector<double>& perReplicate) {
 
 }  // namespace
 
-ValueSummary SummaryOf(const std::vector<double>& values) {
-  ValueSummary summary;
-  for (double value : values) summary.Add(value);
-  return summary;
-}
-
 Spread SpreadOf(const std::vector<double>& values, const std::vector<std::vector<double>>& groups) {
-  std::vector<ValueSummary> summaries;
-  for (const std::vector<double>& group : groups) summaries.push_back(SummaryOf(group));
-  return SpreadOf(values, SummaryOf(values), groups, summaries);
-}
-
-Spread SpreadOf(const std::vector<double>& values, const ValueSummary& summary,
-                const std::vector<std::vector<double>>& groups,
-                const std::vector<ValueSummary>& summaries) {
   // The replicates' figures each on a thread of its own, beside the whole's.
   std::vector<std::optional<Figures>> perGroup(groups.size());
   Figures all;
@@ -138,10 +127,10 @@ Spread SpreadOf(const std::vector<double>& values, const ValueSummary& summary,
     std::vector<std::jthread> threads;
     for (std::size_t r = 0; r < groups.size(); ++r) {
       threads.emplace_back([&, r] {
-        if (!groups[r].empty()) perGroup[r] = FiguresOf(groups[r], summaries[r]);
+        if (!groups[r].empty()) perGroup[r] = FiguresOf(groups[r]);
       });
     }
-    all = FiguresOf(values, summary);
+    all = FiguresOf(values);
   }
   std::vector<Figures> each;
   for (const std::optional<Figures>& figures : perGroup) {
@@ -199,17 +188,15 @@ Share ShareAbove(const std::vector<bool>& above, const std::vector<int>& replica
 }
 
 double FirstOrderShare(const std::vector<double>& values, const std::vector<double>& coordinate) {
-  return FirstOrderShare(values, SummaryOf(values), coordinate);
-}
-
-double FirstOrderShare(const std::vector<double>& values, const ValueSummary& summary,
-                       const std::vector<double>& coordinate) {
   const std::size_t n = values.size();
   const auto bins =
       static_cast<std::size_t>(std::clamp(std::lround(std::sqrt(static_cast<double>(n))), 2L, 64L));
   if (n <= bins) return 0;
-  if (summary.low == summary.high) return 0;
-  const double mean = summary.sum / static_cast<double>(n);
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  if (*low == *high) return 0;
+  double sum = 0;
+  for (double value : values) sum += value;
+  const double mean = sum / static_cast<double>(n);
   // The distances from the mean summed in each bin: the bins' means are
   // mean + binSum / binCount.
   double total = 0;
