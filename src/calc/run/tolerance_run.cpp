@@ -159,8 +159,7 @@ class SampleComputer {
 // while the later ones are still being computed.
 class SampleGathering {
  public:
-  SampleGathering(ToleranceRun& run, const SamplePoints& points)
-      : run_(run), points_(points), coordinates_(run.request.inputs.size()) {
+  SampleGathering(ToleranceRun& run, const SamplePoints& points) : run_(run), points_(points) {
     const auto samples = static_cast<std::size_t>(run.request.samples);
     const std::size_t expected = samples / kToleranceReplicates + 1;
     for (Quantity& quantity : quantities_) {
@@ -169,7 +168,7 @@ class SampleGathering {
       for (std::vector<double>& values : quantity.perReplicate) values.reserve(expected);
     }
     quantities_[0].sameAsHottest = false;
-    for (std::vector<double>& coordinate : coordinates_) coordinate.reserve(samples);
+    computed_.reserve(samples);
   }
 
   void Take(std::size_t s) {
@@ -191,9 +190,7 @@ class SampleGathering {
       }
       return;
     }
-    for (std::size_t k = 0; k < coordinates_.size(); ++k) {
-      coordinates_[k].push_back(points_.At(static_cast<long long>(s), k));
-    }
+    computed_.push_back(s);
     const double values[] = {samples.hottestTemperature[s], samples.maxTemperature[s],
                              samples.headlineTemperature[s]};
     for (std::size_t q = 0; q < quantities_.size(); ++q) {
@@ -232,7 +229,11 @@ class SampleGathering {
       }
       for (std::size_t k = 0; k < run_.samples.inputs; ++k) {
         tasks.emplace_back([&, k] {
-          run_.shares[k] = {run_.request.inputs[k].field, FirstOrderShare(hottest, coordinates_[k])};
+          std::vector<double> coordinate(computed_.size());
+          for (std::size_t i = 0; i < computed_.size(); ++i) {
+            coordinate[i] = points_.At(static_cast<long long>(computed_[i]), k);
+          }
+          run_.shares[k] = {run_.request.inputs[k].field, FirstOrderShare(hottest, coordinate)};
         });
       }
       run_.hottest = SpreadOf(quantities_[0]);
@@ -259,8 +260,7 @@ class SampleGathering {
 
   ToleranceRun& run_;
   const SamplePoints& points_;
-  // The coordinates of the computed samples, by input.
-  std::vector<std::vector<double>> coordinates_;
+  std::vector<std::size_t> computed_;
   std::array<Quantity, 3> quantities_;  // hottest, maximum, headline
   std::vector<bool> above_;
   std::vector<int> aboveReplicate_;
