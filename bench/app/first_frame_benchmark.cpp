@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "bench/support/paired_times.h"
-#include "calc/worked_example.h"
 #include "bench/support/program_timing.h"
+#include "calc/worked_example.h"
 #include "platform/scripted_host.h"
 #include "platform/terminal/pty_session.h"
 #include "platform/terminal/shown_model.h"
@@ -75,7 +75,7 @@ void BM_TitleScreenBesidePrintf(benchmark::State& state) {
   const std::vector<std::string> reference = {"/usr/bin/printf", "%s",
                                               support::TerminalOutput(program)};
   support::PairedTimes times([&] { return TimeToPicture(program, model); },
-                           [&] { return TimeToPicture(reference, model); });
+                             [&] { return TimeToPicture(reference, model); });
   TimeInTurns(state, times);
 }
 BENCHMARK(BM_TitleScreenBesidePrintf)
@@ -93,7 +93,7 @@ void BM_TitleScreenWithDataFileBesideWithout(benchmark::State& state) {
   const std::vector<std::string> withFile = {path, directory.PathOf("chamber.dat")};
   const std::vector<std::string> without = {path};
   support::PairedTimes times([&] { return TimeToPicture(withFile, model); },
-                           [&] { return TimeToPicture(without, model); });
+                             [&] { return TimeToPicture(without, model); });
   TimeInTurns(state, times);
 }
 BENCHMARK(BM_TitleScreenWithDataFileBesideWithout)

@@ -19,9 +19,9 @@ namespace kalidrox {
 namespace {
 
 using support::Join;
+using support::PtySession;
 using support::Strokes;
 using support::Typed;
-using support::PtySession;
 
 std::string BytesOf(const Strokes& strokes) {
   std::string bytes;
@@ -43,7 +43,8 @@ bool TypeTheFirstJourney(PtySession& session) {
   // Keys typed ahead wait for the screen that reads them, except during the
   // computation, which reads every waiting key: the results come first.
   session.Send(BytesOf(Join({{Typed('W'), Typed('x'), Typed('x'), Typed('x'), Typed('P')},
-                             support::WorkedExample(), {Typed('K'), Typed('L')}})));
+                             support::WorkedExample(),
+                             {Typed('K'), Typed('L')}})));
   if (!session.WaitUntil([&] {
         return session.Shown().RowText(1).find("W Y N I K I") != std::string::npos &&
                session.Shown().RowText(25).find(menu) != std::string::npos;

@@ -63,8 +63,8 @@ void MeasureStep(benchmark::State& state, const ShownScreen& from, const ShownSc
 
 void BM_TypedCharacter(benchmark::State& state) {
   // D 0 . 0 then 5 at dA: the picture before the 5 and after it.
-  const auto waits = EditorPictures({KeyOfAscii('D'), KeyOfAscii('0'), KeyOfAscii('.'),
-                                     KeyOfAscii('0'), KeyOfAscii('5')});
+  const auto waits = EditorPictures(
+      {KeyOfAscii('D'), KeyOfAscii('0'), KeyOfAscii('.'), KeyOfAscii('0'), KeyOfAscii('5')});
   MeasureStep(state, waits[4], waits[5]);
 }
 

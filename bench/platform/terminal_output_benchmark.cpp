@@ -23,7 +23,8 @@ ScreenBuffer FramedScreen(std::uint8_t fill) {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const bool edge = row == 1 || row == kScreenRows || column == 1 || column == kScreenColumns;
-      screen.At(column, row) = Cell{edge ? U'═'_pc : fill, static_cast<std::uint8_t>(edge ? 2 : 10)};
+      screen.At(column, row) =
+          Cell{edge ? U'═'_pc : fill, static_cast<std::uint8_t>(edge ? 2 : 10)};
     }
   }
   return screen;

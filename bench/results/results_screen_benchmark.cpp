@@ -123,9 +123,9 @@ void BM_BytesFromL(benchmark::State& state) {
     bytes += host.Bytes();
   }
   support::ReportBytes(state, bytes,
-                             std::string(kTerminalTypes[state.range(0)]) +
-                                 (contact == ContactMode::TAK ? " TAK" : " NIE") +
-                                 (everyPicture ? " every_picture" : ""));
+                       std::string(kTerminalTypes[state.range(0)]) +
+                           (contact == ContactMode::TAK ? " TAK" : " NIE") +
+                           (everyPicture ? " every_picture" : ""));
 }
 
 using Clock = std::chrono::steady_clock;

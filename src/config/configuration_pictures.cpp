@@ -90,19 +90,19 @@ constexpr int kPictureCount = 17;
 
 // Pictures 1-17 in order; the comments give the interior widths of A, B, C.
 constexpr std::array<PictureRows, kPictureCount> kPictures = {{
-    {{1, 2, 9, 16, 10, 17}, 40, 41, {17, 58, 18, 59, 3, 4}},  // 1: 9, 9, 3
-    {{1, 2, 9, 16, 10, 19}, 42, 43, {20, 58, 18, 59, 3, 4}},  // 2: 7, 9, 3
-    {{1, 2, 9, 16, 10, 18}, 44, 45, {16, 58, 18, 59, 3, 4}},  // 3: 3, 9, 3
-    {{1, 2, 9, 16, 10, 21}, 46, 47, {22, 58, 18, 59, 3, 4}},  // 4: 13, 9, 3
-    {{1, 2, 9, 16, 10, 23}, 48, 49, {24, 58, 18, 59, 3, 4}},  // 5: 1, 9, 3
-    {{1, 2, 9, 25, 9, 25}, 44, 45, {25, 60, 25, 59, 3, 4}},  // 6: 3, 3, 3
-    {{1, 2, 9, 25, 9, 16}, 40, 41, {18, 60, 25, 59, 3, 4}},  // 7: 9, 3, 3
-    {{1, 2, 9, 25, 9, 26}, 48, 49, {27, 60, 25, 59, 3, 4}},  // 8: 1, 3, 3
-    {{1, 2, 9, 26, 11, 28}, 48, 49, {28, 61, 27, 59, 3, 4}},  // 9: 1, 1, 3
+    {{1, 2, 9, 16, 10, 17}, 40, 41, {17, 58, 18, 59, 3, 4}},   // 1: 9, 9, 3
+    {{1, 2, 9, 16, 10, 19}, 42, 43, {20, 58, 18, 59, 3, 4}},   // 2: 7, 9, 3
+    {{1, 2, 9, 16, 10, 18}, 44, 45, {16, 58, 18, 59, 3, 4}},   // 3: 3, 9, 3
+    {{1, 2, 9, 16, 10, 21}, 46, 47, {22, 58, 18, 59, 3, 4}},   // 4: 13, 9, 3
+    {{1, 2, 9, 16, 10, 23}, 48, 49, {24, 58, 18, 59, 3, 4}},   // 5: 1, 9, 3
+    {{1, 2, 9, 25, 9, 25}, 44, 45, {25, 60, 25, 59, 3, 4}},    // 6: 3, 3, 3
+    {{1, 2, 9, 25, 9, 16}, 40, 41, {18, 60, 25, 59, 3, 4}},    // 7: 9, 3, 3
+    {{1, 2, 9, 25, 9, 26}, 48, 49, {27, 60, 25, 59, 3, 4}},    // 8: 1, 3, 3
+    {{1, 2, 9, 26, 11, 28}, 48, 49, {28, 61, 27, 59, 3, 4}},   // 9: 1, 1, 3
     {{5, 6, 12, 29, 11, 27}, 44, 45, {26, 61, 30, 62, 7, 8}},  // 10: 3, 1, 7
     {{5, 6, 12, 29, 11, 30}, 42, 43, {29, 61, 30, 62, 7, 8}},  // 11: 7, 1, 7
     {{5, 6, 12, 31, 13, 32}, 48, 49, {33, 63, 34, 62, 7, 8}},  // 12: 1, 5, 7
-    {{1, 2, 9, 26, 11, 24}, 40, 41, {23, 61, 27, 59, 3, 4}},  // 13: 9, 1, 3
+    {{1, 2, 9, 26, 11, 24}, 40, 41, {23, 61, 27, 59, 3, 4}},   // 13: 9, 1, 3
     {{5, 6, 12, 14, 35, 15}, 50, 51, {15, 36, 64, 12, 7, 8}},  // 14: A≡B 13, C 7
     {{5, 6, 12, 14, 12, 37}, 52, 53, {37, 12, 64, 12, 7, 8}},  // 15: A≡B 7, C 7
     {{5, 6, 12, 14, 12, 38}, 54, 55, {39, 12, 64, 12, 7, 8}},  // 16: A≡B 3, C 7
@@ -112,12 +112,13 @@ constexpr std::array<PictureRows, kPictureCount> kPictures = {{
 constexpr bool IsLineNumber(int number) {
   return number >= 1 && number <= static_cast<int>(kLines.size());
 }
-static_assert(std::ranges::all_of(kPictures, [](const PictureRows& rows) {
-                return std::ranges::all_of(rows.upper, IsLineNumber) &&
-                       IsLineNumber(rows.centreWithContact) &&
-                       IsLineNumber(rows.centreWithoutContact) &&
-                       std::ranges::all_of(rows.lower, IsLineNumber);
-              }),
+static_assert(std::ranges::all_of(kPictures,
+                                  [](const PictureRows& rows) {
+                                    return std::ranges::all_of(rows.upper, IsLineNumber) &&
+                                           IsLineNumber(rows.centreWithContact) &&
+                                           IsLineNumber(rows.centreWithoutContact) &&
+                                           std::ranges::all_of(rows.lower, IsLineNumber);
+                                  }),
               "every picture is made of catalogue lines");
 
 constexpr PcText Line(int number) { return kLines[static_cast<std::size_t>(number - 1)]; }
@@ -139,7 +140,7 @@ std::array<PcText, kPictureLines> PictureLines(const ConfigurationVariant& varia
   std::array<PcText, kPictureLines> lines;
   for (std::size_t i = 0; i < rows.upper.size(); ++i) lines[i] = Line(rows.upper[i]);
   lines[6] = Line(variant.contact == ContactMode::TAK ? rows.centreWithContact
-                                                     : rows.centreWithoutContact);
+                                                      : rows.centreWithoutContact);
   for (std::size_t i = 0; i < rows.lower.size(); ++i) lines[7 + i] = Line(rows.lower[i]);
   return lines;
 }

@@ -12,9 +12,7 @@ void Console::SetWindow(int x1, int y1, int x2, int y2) {
   cursorRow_ = 1;
 }
 
-Cell& Console::CellAt(int column, int row) {
-  return screen_.At(x1_ + column - 1, y1_ + row - 1);
-}
+Cell& Console::CellAt(int column, int row) { return screen_.At(x1_ + column - 1, y1_ + row - 1); }
 
 void Console::ClearWindow() {
   for (int row = 1; row <= WindowHeight(); ++row) {
@@ -98,9 +96,7 @@ void Console::SetCursorShape(CursorShape shape) {
   host_.SetCursorShape(shape);
 }
 
-void Console::ShowOnHost() {
-  host_.Show(screen_, x1_ + cursorColumn_ - 1, y1_ + cursorRow_ - 1);
-}
+void Console::ShowOnHost() { host_.Show(screen_, x1_ + cursorColumn_ - 1, y1_ + cursorRow_ - 1); }
 
 std::uint8_t Console::ReadKeyChar() {
   if (pendingScan_) {

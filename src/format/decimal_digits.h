@@ -29,7 +29,7 @@ class DecimalDigits {
 
  private:
   std::array<char, 17> padded_{};  // the most a double needs, zeros in front
-  int first_ = 0;                   // where the digits start in it
+  int first_ = 0;                  // where the digits start in it
   int count_ = 0;
   int exponent_ = 0;
   bool subnormal_ = false;

@@ -11,11 +11,20 @@ bool IsContactPlace(std::uint8_t place) { return place == field::H || place == f
 
 std::uint8_t PlaceAfterArrow(std::uint8_t place, std::uint8_t scan, ContactMode contact) {
   switch (scan) {
-    case keys::kUp.scan: --place; break;
-    case keys::kDown.scan: ++place; break;
-    case keys::kLeft.scan: place = static_cast<std::uint8_t>(place - 6); break;
-    case keys::kRight.scan: place = static_cast<std::uint8_t>(place + 6); break;
-    default: return place;
+    case keys::kUp.scan:
+      --place;
+      break;
+    case keys::kDown.scan:
+      ++place;
+      break;
+    case keys::kLeft.scan:
+      place = static_cast<std::uint8_t>(place - 6);
+      break;
+    case keys::kRight.scan:
+      place = static_cast<std::uint8_t>(place + 6);
+      break;
+    default:
+      return place;
   }
   if (place > kPlaceCount) place = 1;
   if (place == 0) place = kPlaceCount;

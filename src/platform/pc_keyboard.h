@@ -28,9 +28,34 @@ inline constexpr Key kCtrlEnter{10, 28};
 // The keys of the enhanced PC keyboard that type no character of their own
 // (or, on the keypad, one that another key types too).
 enum class NamedKey : std::uint8_t {
-  Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  BackTab, KeypadEnter, KeypadStar, KeypadMinus, KeypadPlus, KeypadSlash,
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  Insert,
+  Delete,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  BackTab,
+  KeypadEnter,
+  KeypadStar,
+  KeypadMinus,
+  KeypadPlus,
+  KeypadSlash,
 };
 inline constexpr std::size_t kNamedKeyCount = static_cast<std::size_t>(NamedKey::KeypadSlash) + 1;
 
@@ -73,8 +98,18 @@ inline constexpr auto kPcCodes = std::to_array<PcCodes>({
     Grey(81, 118, 161),  // PgDn
     Grey(82, 146, 162),  // Ins
     Grey(83, 147, 163),  // Del
-    Function(1), Function(2), Function(3), Function(4), Function(5), Function(6),
-    Function(7), Function(8), Function(9), Function(10), Function(11), Function(12),
+    Function(1),
+    Function(2),
+    Function(3),
+    Function(4),
+    Function(5),
+    Function(6),
+    Function(7),
+    Function(8),
+    Function(9),
+    Function(10),
+    Function(11),
+    Function(12),
     {ScanOnly(keys::kTab.scan), ScanOnly(keys::kTab.scan), ScanOnly(keys::kTab.scan),
      ScanOnly(keys::kTab.scan)},
     {keys::kEnter, keys::kEnter, keys::kCtrlEnter, ScanOnly(166)},  // keypad Enter
@@ -91,10 +126,14 @@ static_assert(kPcCodes.size() == kNamedKeyCount, "one row for each named key");
 constexpr Key PcKey(NamedKey key, Modifier modifier = Modifier::None) {
   const pc_codes::PcCodes& codes = pc_codes::kPcCodes[static_cast<std::size_t>(key)];
   switch (modifier) {
-    case Modifier::Shift: return codes.shift;
-    case Modifier::Ctrl: return codes.ctrl;
-    case Modifier::Alt: return codes.alt;
-    case Modifier::None: break;
+    case Modifier::Shift:
+      return codes.shift;
+    case Modifier::Ctrl:
+      return codes.ctrl;
+    case Modifier::Alt:
+      return codes.alt;
+    case Modifier::None:
+      break;
   }
   return codes.plain;
 }

@@ -14,7 +14,9 @@ class OpenScriptedFile final : public ReadableFile {
  public:
   OpenScriptedFile(std::shared_ptr<const std::string> contents,
                    std::optional<std::size_t> failAfterBytes, std::shared_ptr<int> openFiles)
-      : contents_(std::move(contents)), failAfterBytes_(failAfterBytes), openFiles_(std::move(openFiles)) {
+      : contents_(std::move(contents)),
+        failAfterBytes_(failAfterBytes),
+        openFiles_(std::move(openFiles)) {
     ++*openFiles_;
   }
   ~OpenScriptedFile() override { --*openFiles_; }
@@ -89,7 +91,8 @@ void ScriptedHost::Delay(int milliseconds) {
 
 void ScriptedHost::PutFile(std::string name, std::string contents,
                            std::optional<std::size_t> failAfterBytes) {
-  files_[std::move(name)] = ScriptedFile{std::make_shared<const std::string>(std::move(contents)), failAfterBytes};
+  files_[std::move(name)] =
+      ScriptedFile{std::make_shared<const std::string>(std::move(contents)), failAfterBytes};
 }
 
 bool ScriptedHost::Print(const ScreenBuffer& screen) {

@@ -7,8 +7,7 @@
 namespace kalidrox {
 
 double ChartScale(const ResultSet& results) {
-  return (results.maxTemperature - results.temperatureProfile.At(kProfilePoints)) /
-         kChartScaleRows;
+  return (results.maxTemperature - results.temperatureProfile.At(kProfilePoints)) / kChartScaleRows;
 }
 
 std::optional<int> PointRow(double temperature, double endTemperature, double scale) {

@@ -1,10 +1,10 @@
 #include "shell/main_cycle.h"
 
 #include "config/screens/configuration_drawing.h"
-#include "input/screens/data_form.h"
-#include "input/screens/field_editor.h"
 #include "console/bottom_line.h"
 #include "console/end_program.h"
+#include "input/screens/data_form.h"
+#include "input/screens/field_editor.h"
 #include "shell/start_up.h"
 #include "shell/title_screen.h"
 #include "shell/work_menu.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "input/data_set.h"
 #include "console/console.h"
+#include "input/data_set.h"
 #include "shell/data_file.h"
 #include "thermal/result_set.h"
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "input/screens/basic_rules_screen.h"
 #include "console/bottom_line.h"
 #include "console/box_lines.h"
 #include "console/end_program.h"
+#include "input/screens/basic_rules_screen.h"
 #include "shell/introduction_screen.h"
 
 namespace kalidrox {
@@ -15,10 +15,8 @@ namespace {
 // rows 11-15.
 constexpr int kLogoCells = 38;
 constexpr std::array<PcText, 5> kLogo = {
-    " ║  ║ ╔══╗ ║    ╔╗ ╔═╗  ╔══╗ ╔══╗ ║  ║"_pc,
-    " ║ ╔╝ ║  ║ ║    ║║ ║ ╚╗ ║  ║ ║  ║ ╚╗╔╝"_pc,
-    " ╠═╣  ╠══╣ ║    ║║ ║  ║ ╠═╦╝ ║  ║  ╠╣ "_pc,
-    " ║ ╚╗ ║  ║ ║    ║║ ║ ╔╝ ║ ╚╗ ║  ║ ╔╝╚╗"_pc,
+    " ║  ║ ╔══╗ ║    ╔╗ ╔═╗  ╔══╗ ╔══╗ ║  ║"_pc, " ║ ╔╝ ║  ║ ║    ║║ ║ ╚╗ ║  ║ ║  ║ ╚╗╔╝"_pc,
+    " ╠═╣  ╠══╣ ║    ║║ ║  ║ ╠═╦╝ ║  ║  ╠╣ "_pc, " ║ ╚╗ ║  ║ ║    ║║ ║ ╔╝ ║ ╚╗ ║  ║ ╔╝╚╗"_pc,
     " ║  ║ ║  ║ ╚═══ ╚╝ ╚═╝  ║  ║ ╚══╝ ║  ║"_pc,
 };
 static_assert([] {

@@ -1,8 +1,8 @@
 #include "shell/work_menu.h"
 
+#include "console/bottom_line.h"
 #include "results/screens/profile_chart.h"
 #include "results/screens/results_table.h"
-#include "console/bottom_line.h"
 #include "shell/main_cycle.h"
 #include "thermal/screens/run_computation.h"
 

@@ -19,11 +19,11 @@ struct PathSolution {
   double lengthB, lengthC;   // h2 - h1, h3 - h2
   double outletTemperature;  // Tc
   ElementCoefficients A, B, C;
-  double contactTerm;                 // Q
-  HyperbolicPair atA, atB, atC;       // of mA h1, mB (h2 - h1), mC (h3 - h2)
-  double tanhA, cothA;                // of mA h1
-  double N1, N2;                      // at the outlet
-  double centreTemperature;           // Tz
+  double contactTerm;            // Q
+  HyperbolicPair atA, atB, atC;  // of mA h1, mB (h2 - h1), mC (h3 - h2)
+  double tanhA, cothA;           // of mA h1
+  double N1, N2;                 // at the outlet
+  double centreTemperature;      // Tz
 };
 
 PathSolution SolvePath(double h1, double h2, double h3, double outletTemperature,

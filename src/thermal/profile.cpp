@@ -121,9 +121,12 @@ int EvaluateProfile(const PathSolution& s, ProfileValues& profile) {
       [&](StableProfile::Stretch stretch, double down, double up) {
         const HyperbolicPair h = CoshSinhOf(down, up);
         switch (stretch) {
-          case StableProfile::C: return literal.InC(h);
-          case StableProfile::B: return literal.InB(h);
-          case StableProfile::A: break;
+          case StableProfile::C:
+            return literal.InC(h);
+          case StableProfile::B:
+            return literal.InB(h);
+          case StableProfile::A:
+            break;
         }
         return literal.InA(h);
       });

@@ -10,9 +10,7 @@ namespace {
 constexpr std::string_view kOpening = "```text\n";
 constexpr std::string_view kClosing = "```\n";
 
-std::string ScreenAfter(const Strokes& strokes) {
-  return TextPicture(RunHeadless(strokes).screen);
-}
+std::string ScreenAfter(const Strokes& strokes) { return TextPicture(RunHeadless(strokes).screen); }
 
 }  // namespace
 
@@ -26,9 +24,7 @@ std::vector<Screen> ProgramScreens() {
   };
 }
 
-std::string Marker(std::string_view name) {
-  return "<!-- screen: " + std::string(name) + " -->\n";
-}
+std::string Marker(std::string_view name) { return "<!-- screen: " + std::string(name) + " -->\n"; }
 
 std::string WithScreens(std::string_view readme, const std::vector<Screen>& screens) {
   std::string text(readme);
@@ -42,7 +38,8 @@ std::string WithScreens(std::string_view readme, const std::vector<Screen>& scre
       const std::size_t closing = text.find(kClosing, block + kOpening.size());
       if (closing != std::string::npos) end = closing + kClosing.size();
     }
-    text.replace(block, end - block, std::string(kOpening) + screen.picture + std::string(kClosing));
+    text.replace(block, end - block,
+                 std::string(kOpening) + screen.picture + std::string(kClosing));
   }
   return text;
 }

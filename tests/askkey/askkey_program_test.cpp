@@ -95,11 +95,9 @@ TEST(AskkeyProgram, AnswersTypedLinesOnATerminal) {
     int exitCode;
     long bells;
   } cases[] = {
-      {"y\r", 1, 0},
-      {"n\r", 2, 0},
-      {"x\ry\r", 1, 2},  // the terminal turns Enter into a line feed alone
-      {"xN\r", 2, 1},
-      {"x\r\x04", 0, 2},  // Ctrl-D on an empty line ends the input
+      {"y\r", 1, 0},    {"n\r", 2, 0},
+      {"x\ry\r", 1, 2},                     // the terminal turns Enter into a line feed alone
+      {"xN\r", 2, 1},   {"x\r\x04", 0, 2},  // Ctrl-D on an empty line ends the input
   };
   for (const auto& c : cases) {
     const auto run = RunOnTerminal({"Y", "N"}, c.typed);

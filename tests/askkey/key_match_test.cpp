@@ -12,8 +12,8 @@ TEST(UpperCaseAscii, OnlyLatinSmallLettersChange) {
   const struct {
     unsigned char typed;
     unsigned char upper;
-  } cases[] = {{'a', 'A'}, {'z', 'Z'}, {'m', 'M'}, {'A', 'A'},   {'Z', 'Z'},   {'`', '`'},
-               {'{', '{'}, {'@', '@'}, {'[', '['}, {'7', '7'},   {13, 13},     {0, 0},
+  } cases[] = {{'a', 'A'}, {'z', 'Z'},   {'m', 'M'},   {'A', 'A'},   {'Z', 'Z'},  {'`', '`'},
+               {'{', '{'}, {'@', '@'},   {'[', '['},   {'7', '7'},   {13, 13},    {0, 0},
                {26, 26},   {0x86, 0x86}, {0xA4, 0xA4}, {0xE1, 0xE1}, {0xFF, 0xFF}};
   for (const auto& c : cases) EXPECT_EQ(UpperCaseAscii(c.typed), c.upper) << int{c.typed};
 }
@@ -24,24 +24,12 @@ TEST(MatchingArgument, PositionOfTheTypedCharacter) {
     unsigned char typed;
     int position;
   } cases[] = {
-      {{"Y", "N"}, 'y', 1},
-      {{"Y", "N"}, 'Y', 1},
-      {{"Y", "N"}, 'n', 2},
-      {{"Y", "N"}, 'N', 2},
-      {{"Y", "N"}, 'x', 0},
-      {{"Y", "N"}, 13, 0},
-      {{"Y", "N"}, 10, 0},
-      {{"Y", "N"}, 26, 0},
-      {{"Y", "N", "Y"}, 'y', 3},
-      {{"y"}, 'y', 0},
-      {{"y"}, 'Y', 0},
-      {{"YES", "NO"}, 'y', 0},
-      {{"YES", "Y"}, 'y', 2},
-      {{"", "N"}, 'n', 2},
-      {{"1", "2", "3"}, '2', 2},
-      {{"?", "."}, '.', 2},
-      {{"{"}, '[', 0},
-      {{}, 'y', 0},
+      {{"Y", "N"}, 'y', 1},   {{"Y", "N"}, 'Y', 1}, {{"Y", "N"}, 'n', 2},
+      {{"Y", "N"}, 'N', 2},   {{"Y", "N"}, 'x', 0}, {{"Y", "N"}, 13, 0},
+      {{"Y", "N"}, 10, 0},    {{"Y", "N"}, 26, 0},  {{"Y", "N", "Y"}, 'y', 3},
+      {{"y"}, 'y', 0},        {{"y"}, 'Y', 0},      {{"YES", "NO"}, 'y', 0},
+      {{"YES", "Y"}, 'y', 2}, {{"", "N"}, 'n', 2},  {{"1", "2", "3"}, '2', 2},
+      {{"?", "."}, '.', 2},   {{"{"}, '[', 0},      {{}, 'y', 0},
   };
   for (const auto& c : cases) {
     std::string shown;

@@ -17,7 +17,7 @@ support::ChildOptions AskkeyWith(const std::vector<std::string>& arguments) {
 }  // namespace
 
 AskKeyRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input,
-                            support::OutputTo output) {
+                           support::OutputTo output) {
   support::ChildOptions options = AskkeyWith(arguments);
   options.input = input;
   options.output = output;

@@ -19,7 +19,7 @@ struct AskKeyRun {
 // `input` and its standard output a pipe, read into the run's output or
 // without a reader.
 AskKeyRun RunWithInputFile(const std::vector<std::string>& arguments, std::string_view input,
-                            support::OutputTo output = support::OutputTo::Pipe);
+                           support::OutputTo output = support::OutputTo::Pipe);
 
 // Runs the askkey program with its standard input closed; a program that
 // does not end soon is ended by SIGALRM.

@@ -8,8 +8,8 @@
 namespace kalidrox::support {
 
 CalcRun RunCalc(const std::vector<std::string>& arguments, const std::string& input,
-                   const std::vector<std::pair<std::string, std::string>>& files,
-                   const OutputTarget& output, const std::vector<std::string>& environment) {
+                const std::vector<std::pair<std::string, std::string>>& files,
+                const OutputTarget& output, const std::vector<std::string>& environment) {
   const support::TemporaryDirectory directory;
   for (const auto& [name, content] : files) {
     if (name.ends_with('/')) {

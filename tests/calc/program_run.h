@@ -29,9 +29,8 @@ struct OutputTarget {
 // `environment` holds NAME=value entries that replace or add to the
 // test's own.
 CalcRun RunCalc(const std::vector<std::string>& arguments, const std::string& input = {},
-                   const std::vector<std::pair<std::string, std::string>>& files = {},
-                   const OutputTarget& output = {},
-                   const std::vector<std::string>& environment = {});
+                const std::vector<std::pair<std::string, std::string>>& files = {},
+                const OutputTarget& output = {}, const std::vector<std::string>& environment = {});
 
 // The lines of a program's output, without their line ends.
 std::vector<std::string> Lines(const std::string& text);

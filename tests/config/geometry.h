@@ -20,8 +20,12 @@ inline std::ostream& operator<<(std::ostream& out, const Geometry& g) {
 
 // A data set with the geometry's values; every other value 0.
 inline DataSet DataWith(const Geometry& g, ContactMode contact = ContactMode::TAK) {
-  return support::DataWithValues({{field::dA, g.dA}, {field::dB, g.dB}, {field::dC, g.dC},
-                                  {field::h1, g.h1}, {field::h2, g.h2}, {field::h3, g.h3}},
+  return support::DataWithValues({{field::dA, g.dA},
+                                  {field::dB, g.dB},
+                                  {field::dC, g.dC},
+                                  {field::h1, g.h1},
+                                  {field::h2, g.h2},
+                                  {field::h3, g.h3}},
                                  contact);
 }
 

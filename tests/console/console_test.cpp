@@ -38,8 +38,8 @@ TEST_F(ConsoleTest, StartsAsTheWholeScreenInTheConsolesOwnColour) {
 TEST_F(ConsoleTest, SetWindowRefusesEmptyReversedOrOffScreenRectangles) {
   const struct {
     int x1, y1, x2, y2;
-  } refused[] = {{5, 1, 4, 1}, {1, 5, 1, 4}, {0, 1, 80, 25}, {1, 1, 81, 25}, {1, 0, 80, 25},
-                 {1, 1, 80, 26}};
+  } refused[] = {{5, 1, 4, 1},   {1, 5, 1, 4},   {0, 1, 80, 25},
+                 {1, 1, 81, 25}, {1, 0, 80, 25}, {1, 1, 80, 26}};
   console.MoveTo(7, 9);
   for (const auto& r : refused) {
     console.SetWindow(r.x1, r.y1, r.x2, r.y2);

@@ -17,8 +17,8 @@ struct Case {
 
 void ExpectTexts(std::initializer_list<Case> cases) {
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.value << " width " << c.width << " decimals "
-                                    << c.decimals);
+    SCOPED_TRACE(testing::Message()
+                 << c.value << " width " << c.width << " decimals " << c.decimals);
     EXPECT_EQ(RealToText(c.value, c.width, c.decimals), c.text);
   }
 }

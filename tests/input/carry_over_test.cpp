@@ -25,11 +25,16 @@ TEST(CarryOverText, EveryFieldOfAWithItsTargets) {
     std::vector<int> into;
   };
   const Case cases[] = {
-      {field::dA, {field::dB, field::dC}}, {field::h1, {field::h2, field::h3}},
-      {field::rA, {field::rB, field::rC}}, {field::pA, {field::pB, field::pC}},
-      {field::H, {}},                      {field::eA, {field::eB, field::eC, field::eE}},
-      {field::aA, {field::aB, field::aC}}, {field::kA, {field::kB, field::kC}},
-      {field::dB, {}},                     {field::Tc, {}},
+      {field::dA, {field::dB, field::dC}},
+      {field::h1, {field::h2, field::h3}},
+      {field::rA, {field::rB, field::rC}},
+      {field::pA, {field::pB, field::pC}},
+      {field::H, {}},
+      {field::eA, {field::eB, field::eC, field::eE}},
+      {field::aA, {field::aB, field::aC}},
+      {field::kA, {field::kB, field::kC}},
+      {field::dB, {}},
+      {field::Tc, {}},
   };
   for (const Case& c : cases) {
     DataSet data = MakeDataSet();

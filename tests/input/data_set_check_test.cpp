@@ -1,5 +1,3 @@
-#include "input/data_set.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "input/data_set.h"
+
 namespace kalidrox {
 namespace {
 
@@ -16,12 +16,12 @@ using Entries = std::vector<std::pair<int, std::string>>;
 
 // Every field within its range and h1 <= h2 <= h3.
 const Entries kValidEntries = {
-    {field::dA, "0.02"}, {field::h1, "0.1"},   {field::rA, "2e-8"}, {field::pA, "300"},
+    {field::dA, "0.02"}, {field::h1, "0.1"},   {field::rA, "2e-8"},  {field::pA, "300"},
     {field::H, "1e9"},   {field::eA, "0.3"},   {field::aA, "0.004"}, {field::kA, "1.1"},
-    {field::dB, "0.03"}, {field::h2, "0.2"},   {field::rB, "2e-8"}, {field::pB, "300"},
-    {field::eB, "0.3"},  {field::aB, "0.004"}, {field::kB, "1.1"},  {field::dC, "0.04"},
-    {field::rC, "2e-8"}, {field::pC, "300"},   {field::eC, "0.3"},  {field::aC, "0.004"},
-    {field::kC, "1.1"},  {field::Tc, "350"},   {field::Te, "300"},  {field::I, "1000"},
+    {field::dB, "0.03"}, {field::h2, "0.2"},   {field::rB, "2e-8"},  {field::pB, "300"},
+    {field::eB, "0.3"},  {field::aB, "0.004"}, {field::kB, "1.1"},   {field::dC, "0.04"},
+    {field::rC, "2e-8"}, {field::pC, "300"},   {field::eC, "0.3"},   {field::aC, "0.004"},
+    {field::kC, "1.1"},  {field::Tc, "350"},   {field::Te, "300"},   {field::I, "1000"},
     {field::h3, "0.3"},  {field::F, "500"},    {field::eE, "0.1"},
 };
 
@@ -53,31 +53,65 @@ TEST(CheckDataSet, FollowsTheScanRules) {
       {"everything empty with a contact", TAK, kNothing, {}, false, true, 27},
       {"everything empty without a contact", NIE, kNothing, {}, false, true, 27},
       {"no contact: H and F not needed", NIE, kValidEntries, {{5, ""}, {26, ""}}, true, true, 0},
-      {"no contact: H and F not range-checked", NIE, kValidEntries, {{5, "0"}, {26, "1e9"}},
-       true, true, 0},
+      {"no contact: H and F not range-checked",
+       NIE,
+       kValidEntries,
+       {{5, "0"}, {26, "1e9"}},
+       true,
+       true,
+       0},
       {"contact: F missing", TAK, kValidEntries, {{26, ""}}, false, true, 26},
       {"contact: H missing", TAK, kValidEntries, {{5, ""}}, false, true, 5},
       {"contact: H out of range", TAK, kValidEntries, {{5, "1e6"}}, true, false, 5},
       {"last empty field wins", TAK, kValidEntries, {{3, ""}, {19, ""}}, false, true, 19},
-      {"last field out of range wins", TAK, kValidEntries, {{3, "1"}, {27, "0.9"}}, true, false,
+      {"last field out of range wins",
+       TAK,
+       kValidEntries,
+       {{3, "1"}, {27, "0.9"}},
+       true,
+       false,
        27},
       {"zero is out of range", TAK, kValidEntries, {{8, "0"}}, true, false, 8},
       {"a negative value is out of range", TAK, kValidEntries, {{12, "-300"}}, true, false, 12},
       {"a refused text reads as 0", TAK, kValidEntries, {{24, "1000 "}}, true, false, 24},
-      {"out of range before the first empty field", TAK, kValidEntries, {{3, "1e-9"}, {12, ""}},
-       false, false, 12},
-      {"not range-checked after the first empty field", TAK, kValidEntries,
-       {{20, "0.5"}, {12, ""}}, false, true, 12},
-      {"equal dimensions", TAK, kValidEntries, {{2, "0.2"}, {10, "0.2"}, {25, "0.2"}}, true, true,
+      {"out of range before the first empty field",
+       TAK,
+       kValidEntries,
+       {{3, "1e-9"}, {12, ""}},
+       false,
+       false,
+       12},
+      {"not range-checked after the first empty field",
+       TAK,
+       kValidEntries,
+       {{20, "0.5"}, {12, ""}},
+       false,
+       true,
+       12},
+      {"equal dimensions",
+       TAK,
+       kValidEntries,
+       {{2, "0.2"}, {10, "0.2"}, {25, "0.2"}},
+       true,
+       true,
        0},
       {"h2 below h1", TAK, kValidEntries, {{2, "0.2"}, {10, "0.1"}, {25, "0.3"}}, true, false, 25},
       {"h3 below h2", TAK, kValidEntries, {{25, "0.15"}}, true, false, 25},
-      {"h3 below h1", TAK, kValidEntries, {{2, "0.3"}, {10, "0.3"}, {25, "0.2"}}, true, false,
+      {"h3 below h1", TAK, kValidEntries, {{2, "0.3"}, {10, "0.3"}, {25, "0.2"}}, true, false, 25},
+      {"order is tested after an empty field",
+       TAK,
+       kValidEntries,
+       {{1, ""}, {25, "0.15"}},
+       false,
+       false,
        25},
-      {"order is tested after an empty field", TAK, kValidEntries, {{1, ""}, {25, "0.15"}}, false,
-       false, 25},
-      {"a missing h2 reads as 0 and breaks the order", TAK, kValidEntries, {{10, ""}}, false,
-       false, 25},
+      {"a missing h2 reads as 0 and breaks the order",
+       TAK,
+       kValidEntries,
+       {{10, ""}},
+       false,
+       false,
+       25},
       {"a missing h1 keeps the order", NIE, kValidEntries, {{2, ""}}, false, true, 2},
       {"an empty field before the order test", TAK, kValidEntries, {{1, ""}}, false, true, 1},
   };
@@ -107,13 +141,13 @@ struct Range {
 // Each bound typed as its decimal text is accepted; the nearest doubles outside are not.
 TEST(CheckDataSet, AcceptsEveryFieldExactlyWithinItsBounds) {
   const Range ranges[] = {
-      {1, "0.001", "0.1"},     {2, "0.002", "0.5"},   {3, "1e-8", "5e-7"},   {4, "10", "500"},
-      {5, "1e7", "5e9"},       {6, "0.01", "0.8"},    {7, "0.001", "0.008"}, {8, "1", "2"},
-      {9, "0.001", "0.1"},     {10, "0.002", "0.5"},  {11, "1e-8", "5e-7"},  {12, "10", "500"},
-      {13, "0.01", "0.8"},     {14, "0.001", "0.008"}, {15, "1", "2"},       {16, "0.001", "0.1"},
-      {17, "1e-8", "5e-7"},    {18, "10", "500"},     {19, "0.01", "0.8"},   {20, "0.001", "0.008"},
-      {21, "1", "2"},          {22, "273", "500"},    {23, "273", "500"},    {24, "1", "4000"},
-      {25, "0.002", "0.5"},    {26, "1", "3000"},     {27, "0.01", "0.8"},
+      {1, "0.001", "0.1"},  {2, "0.002", "0.5"},    {3, "1e-8", "5e-7"},   {4, "10", "500"},
+      {5, "1e7", "5e9"},    {6, "0.01", "0.8"},     {7, "0.001", "0.008"}, {8, "1", "2"},
+      {9, "0.001", "0.1"},  {10, "0.002", "0.5"},   {11, "1e-8", "5e-7"},  {12, "10", "500"},
+      {13, "0.01", "0.8"},  {14, "0.001", "0.008"}, {15, "1", "2"},        {16, "0.001", "0.1"},
+      {17, "1e-8", "5e-7"}, {18, "10", "500"},      {19, "0.01", "0.8"},   {20, "0.001", "0.008"},
+      {21, "1", "2"},       {22, "273", "500"},     {23, "273", "500"},    {24, "1", "4000"},
+      {25, "0.002", "0.5"}, {26, "1", "3000"},      {27, "0.01", "0.8"},
   };
   const double inf = std::numeric_limits<double>::infinity();
   for (const Range& range : ranges) {
@@ -143,10 +177,10 @@ TEST(CheckDataSet, AcceptsEveryFieldExactlyWithinItsBounds) {
 
 TEST(CheckDataSet, KeepsTheDocumentedBoundaryExamples) {
   const std::pair<Entries, bool> cases[] = {
-      {{{field::dA, "0.1"}}, true},      {{{field::dA, "0.001"}}, true},
-      {{{field::dA, "0.1001"}}, false},  {{{field::dA, "0.0009"}}, false},
-      {{{field::Tc, "273"}}, true},      {{{field::Tc, "500"}}, true},
-      {{{field::Tc, "272.9"}}, false},   {{{field::Tc, "500.1"}}, false},
+      {{{field::dA, "0.1"}}, true},       {{{field::dA, "0.001"}}, true},
+      {{{field::dA, "0.1001"}}, false},   {{{field::dA, "0.0009"}}, false},
+      {{{field::Tc, "273"}}, true},       {{{field::Tc, "500"}}, true},
+      {{{field::Tc, "272.9"}}, false},    {{{field::Tc, "500.1"}}, false},
       {{{field::I, "4000.00000"}}, true}, {{{field::kA, "1.00000000000"}}, true},
       {{{field::pB, "500.00000"}}, true}, {{{field::rC, "50e-8"}}, true},
       {{{field::H, "50e8"}}, true},       {{{field::H, "0.1e8"}}, true},

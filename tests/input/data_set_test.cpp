@@ -20,10 +20,9 @@ std::vector<std::string> Symbols(const DataSet& data) {
 TEST(DataSet, StartsEmptyWithAContactAndTheParametersInFormOrder) {
   const DataSet data = MakeDataSet();
   EXPECT_EQ(data.contact, ContactMode::TAK);
-  EXPECT_THAT(Symbols(data),
-              ElementsAre("dA", "h1", "rA", "pA", "H", "eA", "αA", "kA", "dB", "h2", "rB", "pB",
-                          "eB", "αB", "kB", "dC", "rC", "pC", "eC", "αC", "kC", "Tc", "Te", "I",
-                          "h3", "F", "eE"));
+  EXPECT_THAT(Symbols(data), ElementsAre("dA", "h1", "rA", "pA", "H", "eA", "αA", "kA", "dB", "h2",
+                                         "rB", "pB", "eB", "αB", "kB", "dC", "rC", "pC", "eC", "αC",
+                                         "kC", "Tc", "Te", "I", "h3", "F", "eE"));
   for (const ParameterField& field : data.fields) {
     SCOPED_TRACE(std::string(field.symbol));
     EXPECT_TRUE(field.text.empty());

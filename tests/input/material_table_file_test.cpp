@@ -73,9 +73,15 @@ TEST(MaterialTableFile, LineEnds) {
       {"mixed", "ab\r\ncd\nef", {"ab", "cd", "ef"}},
       {"last line without an end", "ab\r\ncd", {"ab", "cd"}},
       {"empty lines", "\r\n\nx\r\n", {"", "", "x"}},
-      {"Ctrl-Z ends the data", "ab\r\ncd\x1a" "ef\r\ngh\r\n", {"ab", "cd"}},
+      {"Ctrl-Z ends the data",
+       "ab\r\ncd\x1a"
+       "ef\r\ngh\r\n",
+       {"ab", "cd"}},
       {"Ctrl-Z after a line end", "ab\r\n\x1a\r\ncd\r\n", {"ab"}},
-      {"Ctrl-Z first", "\x1a" "ab\r\n", {}},
+      {"Ctrl-Z first",
+       "\x1a"
+       "ab\r\n",
+       {}},
   };
   for (const Case& c : cases) {
     for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{4096}}) {
@@ -95,7 +101,9 @@ TEST(MaterialTableFile, KeepsTheFirst255CharactersOfALongLine) {
     EXPECT_EQ(Lines("y" + skipped + "\nnext", piece),
               (Strings{"y" + std::string(254, 'x'), "next"}));
   }
-  EXPECT_EQ(Lines(skipped + "\x1a" "after"), (Strings{std::string(255, 'x')}));
+  EXPECT_EQ(Lines(skipped + "\x1a"
+                            "after"),
+            (Strings{std::string(255, 'x')}));
 }
 
 // Zeros for ever, as a huge sparse file reads; it counts what was read.
@@ -125,7 +133,9 @@ TEST(MaterialTableFile, ALineWithoutAnEndInSightEndsTheReading) {
 }
 
 TEST(MaterialTableFile, ControlCodesShowAsQuestionMarks) {
-  EXPECT_EQ(Lines("a\tb\x07" "c\bd\re\x1b[2J\x7f\r\n"), (Strings{"a?b?c?d?e?[2J?"}));
+  EXPECT_EQ(Lines("a\tb\x07"
+                  "c\bd\re\x1b[2J\x7f\r\n"),
+            (Strings{"a?b?c?d?e?[2J?"}));
 }
 
 TEST(MaterialTableFile, CodePageFileIsShownByteForByte) {
@@ -134,8 +144,9 @@ TEST(MaterialTableFile, CodePageFileIsShownByteForByte) {
 }
 
 TEST(MaterialTableFile, Utf8FileIsShownInTheCodePage) {
-  EXPECT_EQ(Lines("Miedź ═ Ωm ² ≤\r\nżółć\r\n"),
-            (Strings{"Mied\xa6 \xcd \xea" "m \xfd \xf3", "\xa7\xa2\x92\x8d"}));
+  EXPECT_EQ(Lines("Miedź ═ Ωm ² ≤\r\nżółć\r\n"), (Strings{"Mied\xa6 \xcd \xea"
+                                                          "m \xfd \xf3",
+                                                          "\xa7\xa2\x92\x8d"}));
   // Outside the code page, and broken sequences in a UTF-8 file.
   EXPECT_EQ(Lines("ą €\r\n\xc4\r\n"), (Strings{"\x86 ?", "?"}));
   // 255 characters are counted, not bytes.

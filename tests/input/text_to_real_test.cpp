@@ -194,26 +194,13 @@ TEST(TextToReal, ShortMantissasGiveTheNearestDouble) {
 
 TEST(TextToReal, ReadsEveryBoundInAnyDecimalFormAsTheBoundItself) {
   ExpectReadings({
-      {"0.00100", true, 0.001},
-      {"1E-3", true, 0.001},
-      {"0.1000000000", true, 0.1},
-      {"0.002", true, 0.002},
-      {"0.50000", true, 0.5},
-      {"0.0000000100", true, 1e-8},
-      {"10e-9", true, 1e-8},
-      {"500.00000", true, 500},
-      {".0005e-3", true, 5e-7},
-      {"10.", true, 10},
-      {"0.1e8", true, 1e7},
-      {"50e8", true, 5e9},
-      {"0.01", true, 0.01},
-      {"80e-2", true, 0.8},
-      {"0.008", true, 0.008},
-      {"1.00000000000", true, 1},
-      {"2.0", true, 2},
-      {"273.0", true, 273},
-      {"4000.00000", true, 4000},
-      {"3e3", true, 3000},
+      {"0.00100", true, 0.001},   {"1E-3", true, 0.001},    {"0.1000000000", true, 0.1},
+      {"0.002", true, 0.002},     {"0.50000", true, 0.5},   {"0.0000000100", true, 1e-8},
+      {"10e-9", true, 1e-8},      {"500.00000", true, 500}, {".0005e-3", true, 5e-7},
+      {"10.", true, 10},          {"0.1e8", true, 1e7},     {"50e8", true, 5e9},
+      {"0.01", true, 0.01},       {"80e-2", true, 0.8},     {"0.008", true, 0.008},
+      {"1.00000000000", true, 1}, {"2.0", true, 2},         {"273.0", true, 273},
+      {"4000.00000", true, 4000}, {"3e3", true, 3000},
   });
 }
 

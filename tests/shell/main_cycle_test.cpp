@@ -22,11 +22,6 @@ namespace {
 using support::Entry;
 using support::HeadlessRun;
 using support::Join;
-using support::RunHeadless;
-using support::Strokes;
-using support::Typed;
-using support::TypedAhead;
-using support::WorkedExample;
 using support::kFormCopy;
 using support::kFormMenu;
 using support::kFormStatusBar;
@@ -36,6 +31,11 @@ using support::kResultsMenu;
 using support::kResultsTop;
 using support::kTitleBottom;
 using support::kTitleTop;
+using support::RunHeadless;
+using support::Strokes;
+using support::Typed;
+using support::TypedAhead;
+using support::WorkedExample;
 
 // From the start: P at the title, the worked example, K: the work menu
 // under the drawing of the configuration.
@@ -74,23 +74,36 @@ INSTANTIATE_TEST_SUITE_P(
         Way{"DataThenEnd", {Typed('D'), Typed('K')}, kFormTop, kFormMenu, 0},
         Way{"DataThenCompute", {Typed('d'), Typed('K'), Typed('L')}, kResultsTop, kResultsMenu, 0},
         Way{"ReturnDeclined", {Typed('K'), Typed('N')}, kFormTop, kFormMenu, 0},
-        Way{"ReturnDeclinedThenPrint", {Typed('K'), Typed('n'), Typed('P')}, kFormTop, kFormMenu, 1},
+        Way{"ReturnDeclinedThenPrint",
+            {Typed('K'), Typed('n'), Typed('P')},
+            kFormTop,
+            kFormMenu,
+            1},
         Way{"ReturnToTheStart", {Typed('K'), Typed('T')}, kTitleTop, kTitleBottom, 0},
         Way{"Compute", {Typed('L')}, kResultsTop, kResultsMenu, 0},
         Way{"ComputeTwice", {Typed('L'), Typed('l')}, kResultsTop, kResultsMenu, 0},
         Way{"ComputeThenPrint", {Typed('L'), Typed('P')}, kResultsTop, kResultsMenu, 1},
         Way{"ComputeThenData", {Typed('L'), Typed('D')}, kFormTop, kFormStatusBar, 0},
         Way{"ComputeThenDataThenEnd", {Typed('L'), Typed('D'), Typed('K')}, kFormTop, kFormMenu, 0},
-        Way{"ComputeThenReturnDeclined", {Typed('L'), Typed('K'), Typed('N')}, kResultsTop,
-            kResultsMenu, 0},
-        Way{"ComputeThenReturnToTheStart", {Typed('L'), Typed('K'), Typed('T')}, kTitleTop,
-            kTitleBottom, 0},
-        Way{"ComputeThenPrintThenData", {Typed('L'), Typed('P'), Typed('D'), Typed('K')}, kFormTop,
-            kFormMenu, 1},
+        Way{"ComputeThenReturnDeclined",
+            {Typed('L'), Typed('K'), Typed('N')},
+            kResultsTop,
+            kResultsMenu,
+            0},
+        Way{"ComputeThenReturnToTheStart",
+            {Typed('L'), Typed('K'), Typed('T')},
+            kTitleTop,
+            kTitleBottom,
+            0},
+        Way{"ComputeThenPrintThenData",
+            {Typed('L'), Typed('P'), Typed('D'), Typed('K')},
+            kFormTop,
+            kFormMenu,
+            1},
         Way{"EscDuringTheComputationDeclined", Join({ComputeWithEsc(), {Typed('N')}}), kResultsTop,
             kResultsMenu, 0},
-        Way{"EscDeclinedThenPrint", Join({ComputeWithEsc(), {Typed('n'), Typed('P')}}),
-            kResultsTop, kResultsMenu, 1},
+        Way{"EscDeclinedThenPrint", Join({ComputeWithEsc(), {Typed('n'), Typed('P')}}), kResultsTop,
+            kResultsMenu, 1},
         // The PC read a cursor or function key as 0 and then its scan code.
         Way{"LeftIsK", {support::kLeft, Typed('N')}, kFormTop, kFormMenu, 0},
         Way{"DownIsP", {support::kDown}, kFormTop, kFormMenu, 1},
@@ -98,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         Way{"OtherKeysDoNothing",
             {Typed('x'), support::kEnter, support::kEsc, support::kUp, support::kRight,
              support::kF1, support::kPolishA},
-            kFormTop, kFormMenu, 0}),
+            kFormTop,
+            kFormMenu,
+            0}),
     [](const testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
 
 TEST(MainCycle, PrintedCopiesShowTheScreenWithAnUnbrokenBottomLine) {
@@ -147,8 +162,11 @@ TEST(MainCycle, EscAndYesDuringTheComputationEndTheProgramWithoutResults) {
 // the contact switch keeps the user's last choice.
 TEST(MainCycle, TheReturnToTheStartEmptiesTheDataAndKeepsTheContactSwitch) {
   const Strokes toNie = {support::kDown, support::kEnter};  // from eE to the switch
-  const HeadlessRun run = RunHeadless(Join({{Typed('P')}, WorkedExample(), toNie, {Typed('K'), Typed('L')},
-                                    {Typed('K'), Typed('T'), Typed('P')}}));
+  const HeadlessRun run = RunHeadless(Join({{Typed('P')},
+                                            WorkedExample(),
+                                            toNie,
+                                            {Typed('K'), Typed('L')},
+                                            {Typed('K'), Typed('T'), Typed('P')}}));
   EXPECT_EQ(run.Cells(2, 1, 39), "│ Srednica w [m]   dA=                │");
   EXPECT_EQ(run.Cells(24, 42, 69), "│  Zestyk ?......[NIE]■    │");
   for (int number = 1; number <= kFieldCount; ++number) {
@@ -179,9 +197,10 @@ TEST(MainCycle, DataChangedAfterTheResultsGiveNewResults) {
   const Strokes toTheMenu = Join({{Typed('P')}, WorkedExample(), toNie, {Typed('K')}});
   // From place 1, Up goes round to the switch, eE, then past F (not asked
   // for without a contact) to h3 and I.
-  const Strokes newCurrent = Join({{Typed('D'), support::kUp, support::kUp, support::kUp,
-                                    support::kUp},
-                                   Entry("2500"), {Typed('K'), Typed('L')}});
+  const Strokes newCurrent =
+      Join({{Typed('D'), support::kUp, support::kUp, support::kUp, support::kUp},
+            Entry("2500"),
+            {Typed('K'), Typed('L')}});
   const HeadlessRun first = RunHeadless(Join({toTheMenu, {Typed('L')}}));
   const HeadlessRun second = RunHeadless(Join({toTheMenu, {Typed('L')}, newCurrent}));
   EXPECT_EQ(second.data.Field(field::I).text, "2500");
@@ -201,9 +220,10 @@ TEST(MainCycle, ACursorKeyAtAPromptIsReadLaterAsALetter) {
   const HeadlessRun program = RunHeadless({Typed('W'), support::kDown, support::kDown});
   EXPECT_EQ(program.Row(1), kFormTop);
   EXPECT_EQ(program.Row(25), kFormStatusBar);
-  const HeadlessRun prompt = RunHeadless(Join({{Typed('W'), support::kDown, support::kDown, Typed('P'),
-                                    support::kLeft},
-                                   WorkedExample(), {Typed('K')}}));
+  const HeadlessRun prompt =
+      RunHeadless(Join({{Typed('W'), support::kDown, support::kDown, Typed('P'), support::kLeft},
+                        WorkedExample(),
+                        {Typed('K')}}));
   EXPECT_EQ(prompt.Row(25),
             "╘ Powrót na start ?..(T/N) ═══════════╛  ╘╡ Dane Licz Pisz Koniec ╞═╧══════════╛");
   EXPECT_EQ(prompt.bells, 1u);

@@ -1,9 +1,10 @@
+#include "shell/start_up.h"
+
 #include <gtest/gtest.h>
 
+#include "console/end_program.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
-#include "console/end_program.h"
-#include "shell/start_up.h"
 #include "support/screen_picture.h"
 
 namespace kalidrox {
@@ -14,8 +15,8 @@ TEST(RunDateStamp, TwoDigitsEachOfYearMonthAndDay) {
     CalendarDate date;
     const char* stamp;
   } cases[] = {
-      {{1990, 3, 15}, "900315"}, {{2003, 1, 5}, "030105"},  {{1999, 12, 31}, "991231"},
-      {{1980, 1, 1}, "800101"},  {{2000, 7, 4}, "000704"},  {{2009, 11, 30}, "091130"},
+      {{1990, 3, 15}, "900315"},  {{2003, 1, 5}, "030105"}, {{1999, 12, 31}, "991231"},
+      {{1980, 1, 1}, "800101"},   {{2000, 7, 4}, "000704"}, {{2009, 11, 30}, "091130"},
       {{2026, 12, 22}, "261222"}, {{2105, 6, 1}, "100601"}, {{2199, 2, 28}, "190228"},
   };
   for (const auto& c : cases) EXPECT_EQ(RunDateStamp(c.date), c.stamp) << c.date.year;

@@ -6,21 +6,21 @@
 #include <set>
 #include <vector>
 
+#include "console/end_program.h"
 #include "input/screens/basic_rules_screen.h"
 #include "platform/pc_keyboard.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
-#include "console/end_program.h"
 #include "support/screen_picture.h"
 
 namespace kalidrox {
 namespace {
 
-using testing::HasSubstr;
 using support::AttributePicture;
 using support::CellText;
 using support::Picture;
 using support::TextPicture;
+using testing::HasSubstr;
 
 const std::string kTitleText = Picture(R"(
 °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °  °
@@ -130,7 +130,8 @@ TEST(TitleScreen, DrawsTheTitleCellForCellAndWaitsWithTheCursorHidden) {
 
 TEST(TitleScreen, TheLogoIsDoubleLineBoxCharactersAndBlanksFillingColumns22To59) {
   TitleRun run({});
-  const std::set<std::string> allowed = {" ", "═", "║", "╔", "╗", "╚", "╝", "╠", "╣", "╦", "╩", "╬"};
+  const std::set<std::string> allowed = {" ", "═", "║", "╔", "╗", "╚",
+                                         "╝", "╠", "╣", "╦", "╩", "╬"};
   const ScreenBuffer& screen = run.console.Screen();
   std::string band;
   for (int i = 0; i < 21; ++i) band += "═";

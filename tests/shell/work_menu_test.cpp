@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "config/screens/picture_13.h"
+#include "console/end_program.h"
+#include "format/real_to_text.h"
 #include "platform/pc_keyboard.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
-#include "console/end_program.h"
 #include "shell/main_cycle.h"
-#include "format/real_to_text.h"
 #include "support/data_values.h"
-#include "support/worked_example.h"
 #include "support/screen_picture.h"
+#include "support/worked_example.h"
 
 namespace kalidrox {
 namespace {

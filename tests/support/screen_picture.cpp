@@ -49,8 +49,7 @@ std::string AttributePicture(const ScreenBuffer& screen) {
   return AttributePicture(screen, 1, 1, kScreenColumns, kScreenRows);
 }
 
-std::string AttributePicture(const ScreenBuffer& screen, int left, int top, int right,
-                             int bottom) {
+std::string AttributePicture(const ScreenBuffer& screen, int left, int top, int right, int bottom) {
   std::string picture;
   for (int row = top; row <= bottom; ++row) {
     std::string line;

@@ -39,8 +39,7 @@ std::string TextPicture(const ScreenBuffer& screen, int left, int top, int right
 std::string AttributePicture(const ScreenBuffer& screen);
 
 // The same for the rectangle from (left, top) to (right, bottom).
-std::string AttributePicture(const ScreenBuffer& screen, int left, int top, int right,
-                             int bottom);
+std::string AttributePicture(const ScreenBuffer& screen, int left, int top, int right, int bottom);
 
 // A picture written as a raw string: the line break right after R"( is
 // dropped so that the rows line up in the source, and trailing blanks of

@@ -10,8 +10,7 @@
 namespace kalidrox::support {
 
 TemporaryDirectory::TemporaryDirectory() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "kalidrox-test-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "kalidrox-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a directory");
   path_ = pattern;
 }

@@ -1,8 +1,8 @@
 #include "thermal/contact_model.h"
 
-#include <numbers>
-
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 namespace kalidrox {
 namespace {

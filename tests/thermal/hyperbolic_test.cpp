@@ -1,8 +1,8 @@
 #include "thermal/hyperbolic.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kalidrox {
 namespace {

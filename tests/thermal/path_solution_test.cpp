@@ -1,12 +1,12 @@
 #include "thermal/path_solution.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "thermal/stable_profile.h"
 
@@ -36,8 +36,15 @@ const std::vector<PathCase>& Cases() {
       {"single element", 0.2, 0.2, 0.2, {700, 20}, {700, 20}, {700, 20}, 5, true},
       {"short thick element A", 0.002, 0.3, 0.5, {360, 0.06}, {600, 30}, {450, 40}, 300, false},
       {"long thin elements", 0.2, 0.35, 0.5, {900, 80}, {700, 60}, {800, 70}, 60, false},
-      {"past the range of the transfer sums", 0.3, 0.4, 0.5, {5e4, 2000}, {4e4, 900}, {3e4, 1500},
-       900, false},
+      {"past the range of the transfer sums",
+       0.3,
+       0.4,
+       0.5,
+       {5e4, 2000},
+       {4e4, 900},
+       {3e4, 1500},
+       900,
+       false},
   };
   return cases;
 }
@@ -121,8 +128,9 @@ TEST_P(PathSolutionTest, LiteralFormulasAgreeWithTheStableFormWhereTheyAreExact)
 INSTANTIATE_TEST_SUITE_P(Paths, PathSolutionTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<PathCase>& info) {
                            std::string name = info.param.name;
-                           std::replace_if(name.begin(), name.end(),
-                                           [](char ch) { return !std::isalnum(ch); }, '_');
+                           std::replace_if(
+                               name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); },
+                               '_');
                            return name;
                          });
 

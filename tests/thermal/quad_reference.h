@@ -48,8 +48,8 @@ inline QuadResult QuadReferenceSolve(const PathValues& v, bool contact) {
     }
     const Q a = m[0] * L[0], b = m[1] * L[1], c = m[2] * L[2];
     const Q N1 = coshq(a) * coshq(b) * coshq(c) + m[1] / m[2] * coshq(a) * sinhq(b) * sinhq(c);
-    const Q N2 = m[0] / m[1] * sinhq(a) * sinhq(b) * coshq(c) +
-                 m[0] / m[2] * sinhq(a) * coshq(b) * sinhq(c);
+    const Q N2 =
+        m[0] / m[1] * sinhq(a) * sinhq(b) * coshq(c) + m[0] / m[2] * sinhq(a) * coshq(b) * sinhq(c);
     Qc = Pk / (2 * Q(el[0].p) * S[0] * m[0]);
     Tz = Qc * (tanhq(a) * N1 + N2 / tanhq(a)) / (N1 + N2) + Ts[0] -
          ((Ts[0] - Ts[1]) * N1 / coshq(a) + (Ts[1] - Ts[2]) * coshq(c) + Ts[2] - Tc) / (N1 + N2);

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "thermal/thermal_solver.h"
 #include "thermal_test_data.h"
@@ -61,8 +61,7 @@ TEST(SampledPaths, EveryDataSetInRangeConvergesToAProfileEndingAtTc) {
     const ContactMode contact = n % 2 == 0 ? ContactMode::TAK : ContactMode::NIE;
     ResultSet results;
     SilentObserver silent;
-    const SolverReport report =
-        SolveThermalModel(support::MakeData(v, contact), results, silent);
+    const SolverReport report = SolveThermalModel(support::MakeData(v, contact), results, silent);
     SCOPED_TRACE(n);
     if (report.outcome == SolverOutcome::NonFinite) continue;
     ASSERT_EQ(report.outcome, SolverOutcome::Converged);

@@ -1,13 +1,13 @@
 #include "thermal/thermal_solver.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <ostream>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "quad_reference.h"
 #include "thermal_test_data.h"
@@ -70,22 +70,21 @@ TEST_P(WorkedExampleTest, ReproducesThePublishedFigures) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothModes, WorkedExampleTest,
-    testing::Values(
-        WorkedCase{ContactMode::NIE,
-                   {700.0, 367.6, 361.5, 361.4, 361.4},
-                   361.397,
-                   {361.40, 361.37, 361.23, 360.73, 359.86, 358.60, 357.10, 355.49, 353.77, 351.94,
-                    350.00}},
-        WorkedCase{ContactMode::TAK,
-                   {700.0, 371.2, 364.0, 363.8, 363.8},
-                   363.824,
-                   {363.82, 363.56, 363.17, 362.43, 361.31, 359.81, 358.07, 356.22, 354.25, 352.18,
-                    350.00}}),
-    [](const testing::TestParamInfo<WorkedCase>& info) {
-      return info.param.contact == ContactMode::TAK ? "WithContact" : "WithoutContact";
-    });
+INSTANTIATE_TEST_SUITE_P(BothModes, WorkedExampleTest,
+                         testing::Values(WorkedCase{ContactMode::NIE,
+                                                    {700.0, 367.6, 361.5, 361.4, 361.4},
+                                                    361.397,
+                                                    {361.40, 361.37, 361.23, 360.73, 359.86, 358.60,
+                                                     357.10, 355.49, 353.77, 351.94, 350.00}},
+                                         WorkedCase{ContactMode::TAK,
+                                                    {700.0, 371.2, 364.0, 363.8, 363.8},
+                                                    363.824,
+                                                    {363.82, 363.56, 363.17, 362.43, 361.31, 359.81,
+                                                     358.07, 356.22, 354.25, 352.18, 350.00}}),
+                         [](const testing::TestParamInfo<WorkedCase>& info) {
+                           return info.param.contact == ContactMode::TAK ? "WithContact"
+                                                                         : "WithoutContact";
+                         });
 
 TEST(ThermalSolver, SuccessiveCentreTemperaturesOfTheWorkedExample) {
   ResultSet results;
@@ -166,8 +165,11 @@ std::vector<EndsCase> EndsCases() {
   hot.h2 = 0.3;
   hot.B.d = 0.004;
   hot.I = 35;
-  return {{"worked", WorkedExample()}, {"noB", noB},       {"noC", noC},
-          {"single", single},          {"thinLong", support::ThinLongPath(17)},
+  return {{"worked", WorkedExample()},
+          {"noB", noB},
+          {"noC", noC},
+          {"single", single},
+          {"thinLong", support::ThinLongPath(17)},
           {"hotThreeElements", hot}};
 }
 

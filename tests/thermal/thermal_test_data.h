@@ -26,8 +26,8 @@ inline DataSet MakeData(const PathValues& v, ContactMode contact) {
       {{dA, v.A.d}, {rA, v.A.r}, {pA, v.A.p}, {eA, v.A.e}, {aA, v.A.alpha}, {kA, v.A.k},
        {dB, v.B.d}, {rB, v.B.r}, {pB, v.B.p}, {eB, v.B.e}, {aB, v.B.alpha}, {kB, v.B.k},
        {dC, v.C.d}, {rC, v.C.r}, {pC, v.C.p}, {eC, v.C.e}, {aC, v.C.alpha}, {kC, v.C.k},
-       {h1, v.h1}, {h2, v.h2}, {h3, v.h3}, {Tc, v.Tc}, {Te, v.Te}, {I, v.I},
-       {H, v.H}, {F, v.F}, {eE, v.eE}},
+       {h1, v.h1},  {h2, v.h2},  {h3, v.h3},  {Tc, v.Tc},  {Te, v.Te},      {I, v.I},
+       {H, v.H},    {F, v.F},    {eE, v.eE}},
       contact);
 }
 

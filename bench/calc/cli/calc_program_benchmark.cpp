@@ -25,7 +25,7 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& arguments
 void BM_SingleRunBesideTrue(benchmark::State& state) {
   const std::vector<std::string> run = {CalcProgram(), "-"}, reference = {"/bin/true"};
   support::PairedTimes times([&] { return support::TimeRun(run, DataFile()); },
-                           [&] { return support::TimeRun(reference, DataFile()); });
+                             [&] { return support::TimeRun(reference, DataFile()); });
   for (auto _ : state) state.SetIterationTime(*times.TakeTurn());
   times.Report(state);
 }

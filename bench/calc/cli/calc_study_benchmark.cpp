@@ -19,7 +19,7 @@ using support::DataFile;
 void TimePair(benchmark::State& state, const std::vector<std::string>& program,
               const std::vector<std::string>& reference) {
   support::PairedTimes times([&] { return support::TimeRun(program, DataFile()); },
-                           [&] { return support::TimeRun(reference, DataFile()); });
+                             [&] { return support::TimeRun(reference, DataFile()); });
   for (auto _ : state) state.SetIterationTime(*times.TakeTurn());
   times.Report(state);
 }

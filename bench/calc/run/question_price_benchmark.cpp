@@ -55,7 +55,7 @@ void TimeBeside(benchmark::State& state, const std::function<void()>& question,
                 const std::function<double(int repeats)>& solver) {
   const int repeats = std::max(1, static_cast<int>(kTurnSeconds / SecondsOf(1, question)));
   support::PairedTimes times([&] { return SecondsOf(repeats, question) / repeats; },
-                           [&] { return solver(repeats) / repeats; });
+                             [&] { return solver(repeats) / repeats; });
   for (auto _ : state) times.TakeTurn();
   times.Report(state);
 }

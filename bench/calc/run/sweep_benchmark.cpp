@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "calc/run/calculation.h"
 #include "calc/report/sweep_reports.h"
+#include "calc/run/calculation.h"
 #include "calc/run/sweep_run.h"
 #include "calc/run/usable_cores.h"
 #include "calc/worked_example_input.h"

@@ -5,14 +5,14 @@
 
 #include "calc/chart/calc_charts.h"
 #include "calc/chart/chart_file.h"
-#include "calc/run/calculation.h"
+#include "calc/cli/study_output.h"
 #include "calc/read/data_file.h"
 #include "calc/read/data_source.h"
-#include "calc/report/json_text.h"
 #include "calc/read/message_text.h"
+#include "calc/report/json_text.h"
 #include "calc/report/reports.h"
-#include "calc/cli/study_output.h"
 #include "calc/report/sweep_reports.h"
+#include "calc/run/calculation.h"
 #include "calc/run/sweep_run.h"
 #include "calc/run/usable_cores.h"
 

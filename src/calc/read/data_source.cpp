@@ -62,8 +62,7 @@ DataSource ReadRegularDataSource(const std::string& path) {
   if (fd < 0) return Missing(name, errno);
   struct stat status {};
   std::FILE* file = nullptr;
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-      (file = fdopen(fd, "rb")) == nullptr) {
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || (file = fdopen(fd, "rb")) == nullptr) {
     close(fd);
     return DataSource{{},
                       InputProblem{InputProblem::Kind::UnreadableFile, 0,

@@ -1,6 +1,6 @@
-#include "format/number_text.h"
-#include "calc/report/written_distance.h"
 #include "calc/report/reports.h"
+#include "calc/report/written_distance.h"
+#include "format/number_text.h"
 
 namespace kalidrox {
 

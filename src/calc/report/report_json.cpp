@@ -1,8 +1,8 @@
-#include "calc/report/json_document.h"
 #include "calc/read/parameter_symbols.h"
-#include "calc/report/written_distance.h"
+#include "calc/report/json_document.h"
 #include "calc/report/reports.h"
 #include "calc/report/screen_figures.h"
+#include "calc/report/written_distance.h"
 #include "input/parameter_table.h"
 
 namespace kalidrox {

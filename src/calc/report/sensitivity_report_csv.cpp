@@ -1,5 +1,5 @@
-#include "format/number_text.h"
 #include "calc/report/sensitivity_reports.h"
+#include "format/number_text.h"
 
 namespace kalidrox {
 

@@ -33,8 +33,8 @@ std::string SensitivityReportText(const SensitivityRun& run) {
   const bool contact = run.base.data.contact == ContactMode::TAK;
   const ResultSet& results = run.base.results;
   std::string text = ReportLine(
-      "Hottest temperature:",
-      RealToText(HottestTemperature(results, run.base.data.contact), 7, 2), " [K]");
+      "Hottest temperature:", RealToText(HottestTemperature(results, run.base.data.contact), 7, 2),
+      " [K]");
   text += ReportLine("Maximum temperature:", RealToText(results.maxTemperature, 7, 2), " [K]");
   if (contact) {
     text +=

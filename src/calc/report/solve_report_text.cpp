@@ -1,9 +1,9 @@
 #include "calc/report/reports.h"
 #include "calc/report/solve_reports.h"
 #include "calc/run/sweep_plan.h"
-#include "input/parameter_table.h"
 #include "format/figure_texts.h"
 #include "format/real_to_text.h"
+#include "input/parameter_table.h"
 
 namespace kalidrox {
 namespace {

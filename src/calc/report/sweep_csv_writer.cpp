@@ -1,6 +1,6 @@
-#include "format/number_text.h"
 #include "calc/report/csv_field.h"
 #include "calc/report/sweep_reports.h"
+#include "format/number_text.h"
 
 namespace kalidrox {
 

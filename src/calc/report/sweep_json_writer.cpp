@@ -1,9 +1,9 @@
+#include "calc/read/parameter_symbols.h"
 #include "calc/report/json_document.h"
 #include "calc/report/json_text.h"
-#include "format/number_text.h"
-#include "calc/read/parameter_symbols.h"
 #include "calc/report/program_version.h"
 #include "calc/report/sweep_reports.h"
+#include "format/number_text.h"
 
 namespace kalidrox {
 namespace {

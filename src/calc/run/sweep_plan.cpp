@@ -6,8 +6,8 @@
 #include "calc/read/ascii_text.h"
 #include "calc/read/message_text.h"
 #include "calc/read/parameter_symbols.h"
-#include "input/data_set.h"
 #include "format/number_forms.h"
+#include "input/data_set.h"
 
 namespace kalidrox {
 namespace {

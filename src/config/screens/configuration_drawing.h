@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/configuration_classifier.h"
-#include "input/data_set.h"
 #include "console/console.h"
+#include "input/data_set.h"
 
 namespace kalidrox {
 

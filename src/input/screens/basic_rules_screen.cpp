@@ -1,7 +1,7 @@
 #include "input/screens/basic_rules_screen.h"
 
-#include "input/screens/return_prompts.h"
 #include "console/box_lines.h"
+#include "input/screens/return_prompts.h"
 
 namespace kalidrox {
 namespace {
@@ -32,8 +32,10 @@ void ShowBasicRules(Console& console) {
                 {"Podstawowe zasady korzystania z programu KALIDROX:"_pc, AttrBright},
                 {"                     │"_pc, AttrNormal}});
   EmptyRow(console);
-  Row(console, "│      1. Wpisywanie nowych danych, lub ich poprawianie, wymaga najpierw      │"_pc);
-  Row(console, "│         ustawienia klawiszami kierunkowymi kursora kwadratowego na wybranej │"_pc);
+  Row(console,
+      "│      1. Wpisywanie nowych danych, lub ich poprawianie, wymaga najpierw      │"_pc);
+  Row(console,
+      "│         ustawienia klawiszami kierunkowymi kursora kwadratowego na wybranej │"_pc);
   Row(console, {{"│         pozycji i zmiany jego postaci klawiszem "_pc, AttrNormal},
                 {"D"_pc, AttrBright},
                 {", na kursor kreskowy.      │"_pc, AttrNormal}});
@@ -41,21 +43,27 @@ void ShowBasicRules(Console& console) {
                 {"ENTER."_pc, AttrBright},
                 {"               │"_pc, AttrNormal}});
   EmptyRow(console);
-  Row(console, "│      2. Zapis liczby jest sprawdzany przez system i w przypadku mylnego     │"_pc);
-  Row(console, "│         wpisu dana nie jest przyjmowana. Dopuszczalny jest zapis liczb      │"_pc);
-  Row(console, "│         eksponencjalny.                                                     │"_pc);
+  Row(console,
+      "│      2. Zapis liczby jest sprawdzany przez system i w przypadku mylnego     │"_pc);
+  Row(console,
+      "│         wpisu dana nie jest przyjmowana. Dopuszczalny jest zapis liczb      │"_pc);
+  Row(console,
+      "│         eksponencjalny.                                                     │"_pc);
   EmptyRow(console);
-  Row(console, "│      3. Ustawienie kwadratowego kursora na miejscu oznaczonym obok          │"_pc);
-  Row(console, {{"│         odpowiedzi na pytanie \"Zestyk ?...\"  i uderzenie w klawisz "_pc,
-                 AttrNormal},
-                {"ENTER"_pc, AttrBright},
-                {",   │"_pc, AttrNormal}});
-  Row(console, "│         zmienia stan nastaw programu na przeciwny.                          │"_pc);
+  Row(console,
+      "│      3. Ustawienie kwadratowego kursora na miejscu oznaczonym obok          │"_pc);
+  Row(console,
+      {{"│         odpowiedzi na pytanie \"Zestyk ?...\"  i uderzenie w klawisz "_pc, AttrNormal},
+       {"ENTER"_pc, AttrBright},
+       {",   │"_pc, AttrNormal}});
+  Row(console,
+      "│         zmienia stan nastaw programu na przeciwny.                          │"_pc);
   EmptyRow(console);
   Row(console, {{"│      4. Wybranie opcji \"Koniec\" klawiszem "_pc, AttrNormal},
                 {"K"_pc, AttrBright},
                 {", tylko w przypadku poprawnego   │"_pc, AttrNormal}});
-  Row(console, "│         zapisu danych, otwiera kolejne warianty pracy sterowane klawiszami: │"_pc);
+  Row(console,
+      "│         zapisu danych, otwiera kolejne warianty pracy sterowane klawiszami: │"_pc);
   Row(console, {{"│                "_pc, AttrNormal},
                 {"D"_pc, AttrBright},
                 {" - powrót do wpisywania danych;                             │"_pc, AttrNormal}});

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "input/screens/field_places.h"
 #include "console/date_box.h"
+#include "input/screens/field_places.h"
 
 namespace kalidrox {
 namespace {
@@ -68,8 +68,7 @@ void DrawElementFrame(Console& console, const DataSet& data) {
   }
 }
 
-void DrawOperatingConditions(Console& console, const DataSet& data,
-                             std::string_view runDateStamp) {
+void DrawOperatingConditions(Console& console, const DataSet& data, std::string_view runDateStamp) {
   console.SetWindow(42, 16, 80, 25);
   console.ClearWindow();
   // Each frame line fills the window's width: the cursor wraps by itself.
@@ -96,20 +95,13 @@ void DrawOperatingConditions(Console& console, const DataSet& data,
 
 void DrawSchematic(Console& console) {
   static constexpr std::array<PcText, 14> kPicture = {
-      "   ╓────────────┤ │ ├────────────╖"_pc,
-      "   ║┌───────────│ │ │───────────┐║"_pc,
-      "   ║│           │ ∙C│           │║"_pc,
-      "   ║│        ┌──┴─┼─┴──┐        │║"_pc,
-      "   ║│     │  │    ∙B   │       E│║"_pc,
-      "   ║│     h1 ├────┼────┤       K│║"_pc,
-      " ┼─╫┤  ┼──┼──╞═════════╡>A     R├╫■<Te"_pc,
-      " │ ║│  │  ┼──├────┼────┤       A│║"_pc,
-      " │ ║│  h2    │    ∙B   │       N│║"_pc,
-      " │ ║│  ┼─────└──┬─┼─┬──┘        │║"_pc,
-      " h3║│           │ ∙C│           │║"_pc,
-      " │ ║└───────────│ │ │───────────┘║"_pc,
-      " │ ╙────────────┤ │ ├────────────╜"_pc,
-      " ┼──────────────┼─■<Tc - pomiar temp."_pc,
+      "   ╓────────────┤ │ ├────────────╖"_pc,     "   ║┌───────────│ │ │───────────┐║"_pc,
+      "   ║│           │ ∙C│           │║"_pc,     "   ║│        ┌──┴─┼─┴──┐        │║"_pc,
+      "   ║│     │  │    ∙B   │       E│║"_pc,     "   ║│     h1 ├────┼────┤       K│║"_pc,
+      " ┼─╫┤  ┼──┼──╞═════════╡>A     R├╫■<Te"_pc, " │ ║│  │  ┼──├────┼────┤       A│║"_pc,
+      " │ ║│  h2    │    ∙B   │       N│║"_pc,     " │ ║│  ┼─────└──┬─┼─┬──┘        │║"_pc,
+      " h3║│           │ ∙C│           │║"_pc,     " │ ║└───────────│ │ │───────────┘║"_pc,
+      " │ ╙────────────┤ │ ├────────────╜"_pc,     " ┼──────────────┼─■<Tc - pomiar temp."_pc,
   };
   console.SetWindow(42, 1, 80, 15);
   console.ClearWindow();

@@ -29,11 +29,10 @@ void ShowEmissivityTable(Console& console, const DataSet& data, std::string_view
   console.SetCursorShape(CursorShape::Hidden);
   console.SetWindow(1, 1, kScreenColumns, kScreenRows);
   console.ClearWindow();
-  WriteHeadedTable(
-      console,
-      {"    Niektóre dane parametru (eX) promieniowania elementów (X) w stosunku"_pc,
-       "                 do promieniowania elementu doskonale czarnego."_pc},
-      kTable);
+  WriteHeadedTable(console,
+                   {"    Niektóre dane parametru (eX) promieniowania elementów (X) w stosunku"_pc,
+                    "                 do promieniowania elementu doskonale czarnego."_pc},
+                   kTable);
   AwaitReturnFromTable(console);
   DrawDataForm(console, data, runDateStamp);
 }

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "console/bottom_line.h"
 #include "input/material_table_file.h"
 #include "input/screens/data_form.h"
 #include "input/screens/return_prompts.h"
-#include "console/bottom_line.h"
 
 namespace kalidrox {
 namespace {

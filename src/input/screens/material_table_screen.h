@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "input/data_set.h"
 #include "console/console.h"
+#include "input/data_set.h"
 
 namespace kalidrox {
 

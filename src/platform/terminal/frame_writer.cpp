@@ -136,8 +136,9 @@ int FrameWriter::EraseBlanks(const ScreenBuffer& screen, int column, int row, bo
   const Cell blank = screen.At(column, row);
   const Pen pen = PenOf(blank);
   const CellStyle& style = pen.style;
-  const bool erasable = !terminal_.eraseCharacters.empty() && glyphs_[blank.character].bytes == " " &&
-                        !style.bold && !style.blink && !style.reverse && !pen.lineSet &&
+  const bool erasable = !terminal_.eraseCharacters.empty() &&
+                        glyphs_[blank.character].bytes == " " && !style.bold && !style.blink &&
+                        !style.reverse && !pen.lineSet &&
                         (terminal_.backgroundErase || style.background == kOwnColour);
   if (!erasable) return 0;
   int length = 0;
@@ -147,9 +148,10 @@ int FrameWriter::EraseBlanks(const ScreenBuffer& screen, int column, int row, bo
   const std::string& erase = terminal_.eraseCharacters.Filled(length);
   if (erase.size() >= static_cast<std::size_t>(length)) return 0;
   // Written, the blanks would leave the cursor after them.
-  const std::size_t hop = column + length > kScreenColumns
-                              ? 0
-                              : CursorMove(TerminalPlace{column, row}, {column + length, row}, terminal_).size();
+  const std::size_t hop =
+      column + length > kScreenColumns
+          ? 0
+          : CursorMove(TerminalPlace{column, row}, {column + length, row}, terminal_).size();
   if (erase.size() + hop >= static_cast<std::size_t>(length)) return 0;
   MoveTo({column, row});
   SetPen(pen);
@@ -159,8 +161,7 @@ int FrameWriter::EraseBlanks(const ScreenBuffer& screen, int column, int row, bo
 }
 
 void FrameWriter::PutCell(int column, int row, Cell cell) {
-  if (column == kScreenColumns && row == rows_ && terminal_.autoMargins &&
-      !terminal_.lateWrap) {
+  if (column == kScreenColumns && row == rows_ && terminal_.autoMargins && !terminal_.lateWrap) {
     PutLastCellWithoutWrap(cell);
     return;
   }
@@ -170,7 +171,8 @@ void FrameWriter::PutCell(int column, int row, Cell cell) {
   shown_->At(column, row) = cell;
   // After the last column the terminal's cursor may stand there, at the
   // next row, or wait to wrap with the next character: never relied upon.
-  cursor_ = column < kScreenColumns ? std::optional<TerminalPlace>({column + 1, row}) : std::nullopt;
+  cursor_ =
+      column < kScreenColumns ? std::optional<TerminalPlace>({column + 1, row}) : std::nullopt;
 }
 
 // The terminal wraps, and would scroll, as soon as the last cell is
@@ -210,7 +212,8 @@ void FrameWriter::MoveTo(TerminalPlace place) {
   std::string move = CursorMove(cursor_, place, terminal_);
   if (cursor_ && cursor_->row == place.row && cursor_->column < place.column) {
     // Writing the cells between again may be shorter than any move.
-    if (std::optional<std::string> again = Rewritten(cursor_->column, place.column, place.row, move.size())) {
+    if (std::optional<std::string> again =
+            Rewritten(cursor_->column, place.column, place.row, move.size())) {
       move = *again;
     }
   }
@@ -246,10 +249,15 @@ void FrameWriter::SetPlainPen() {
 void FrameWriter::SetVisibility(Visibility visibility) {
   if (visibility_ == visibility) return;
   switch (visibility) {
-    case Visibility::Hidden: out_ += terminal_.hideCursor; break;
-    case Visibility::Normal: out_ += terminal_.showCursor; break;
+    case Visibility::Hidden:
+      out_ += terminal_.hideCursor;
+      break;
+    case Visibility::Normal:
+      out_ += terminal_.showCursor;
+      break;
     case Visibility::VeryVisible:
-      out_ += terminal_.veryVisibleCursor.empty() ? terminal_.showCursor : terminal_.veryVisibleCursor;
+      out_ +=
+          terminal_.veryVisibleCursor.empty() ? terminal_.showCursor : terminal_.veryVisibleCursor;
       break;
   }
   visibility_ = visibility;

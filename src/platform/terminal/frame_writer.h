@@ -55,7 +55,8 @@ class FrameWriter {
   void PutCell(int column, int row, Cell cell);
   void PutLastCellWithoutWrap(Cell cell);
   void MoveTo(TerminalPlace place);
-  std::optional<std::string> Rewritten(int fromColumn, int toColumn, int row, std::size_t limit) const;
+  std::optional<std::string> Rewritten(int fromColumn, int toColumn, int row,
+                                       std::size_t limit) const;
   void SetPen(const Pen& pen);
   void SetPlainPen();
   void SetVisibility(Visibility visibility);

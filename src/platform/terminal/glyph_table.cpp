@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/mazovia.h"
-#include "platform/utf8.h"
 #include "platform/terminal/glyph_fallback.h"
+#include "platform/utf8.h"
 
 namespace kalidrox {
 namespace {
@@ -15,31 +15,56 @@ namespace {
 // The code of each line glyph in the VT100 line-drawing set, as acsc names it.
 char Vt100Code(LineGlyph line) {
   switch (line) {
-    case LineGlyph::Horizontal: return 'q';
-    case LineGlyph::Vertical: return 'x';
-    case LineGlyph::TopLeft: return 'l';
-    case LineGlyph::TopRight: return 'k';
-    case LineGlyph::BottomLeft: return 'm';
-    case LineGlyph::BottomRight: return 'j';
-    case LineGlyph::TeeRight: return 't';
-    case LineGlyph::TeeLeft: return 'u';
-    case LineGlyph::TeeDown: return 'w';
-    case LineGlyph::TeeUp: return 'v';
-    case LineGlyph::Cross: return 'n';
-    case LineGlyph::CheckerBoard: return 'a';
-    case LineGlyph::Block: return '0';
-    case LineGlyph::Degree: return 'f';
-    case LineGlyph::PlusMinus: return 'g';
-    case LineGlyph::LessEqual: return 'y';
-    case LineGlyph::GreaterEqual: return 'z';
-    case LineGlyph::Pi: return '{';
-    case LineGlyph::Bullet: return '~';
-    case LineGlyph::Diamond: return '`';
-    case LineGlyph::ArrowLeft: return ',';
-    case LineGlyph::ArrowRight: return '+';
-    case LineGlyph::ArrowUp: return '-';
-    case LineGlyph::ArrowDown: return '.';
-    case LineGlyph::None: break;
+    case LineGlyph::Horizontal:
+      return 'q';
+    case LineGlyph::Vertical:
+      return 'x';
+    case LineGlyph::TopLeft:
+      return 'l';
+    case LineGlyph::TopRight:
+      return 'k';
+    case LineGlyph::BottomLeft:
+      return 'm';
+    case LineGlyph::BottomRight:
+      return 'j';
+    case LineGlyph::TeeRight:
+      return 't';
+    case LineGlyph::TeeLeft:
+      return 'u';
+    case LineGlyph::TeeDown:
+      return 'w';
+    case LineGlyph::TeeUp:
+      return 'v';
+    case LineGlyph::Cross:
+      return 'n';
+    case LineGlyph::CheckerBoard:
+      return 'a';
+    case LineGlyph::Block:
+      return '0';
+    case LineGlyph::Degree:
+      return 'f';
+    case LineGlyph::PlusMinus:
+      return 'g';
+    case LineGlyph::LessEqual:
+      return 'y';
+    case LineGlyph::GreaterEqual:
+      return 'z';
+    case LineGlyph::Pi:
+      return '{';
+    case LineGlyph::Bullet:
+      return '~';
+    case LineGlyph::Diamond:
+      return '`';
+    case LineGlyph::ArrowLeft:
+      return ',';
+    case LineGlyph::ArrowRight:
+      return '+';
+    case LineGlyph::ArrowUp:
+      return '-';
+    case LineGlyph::ArrowDown:
+      return '.';
+    case LineGlyph::None:
+      break;
   }
   return '\0';
 }
@@ -70,7 +95,8 @@ TerminalGlyph GlyphFor(char32_t glyph, bool unicodeLocale, const TerminalCapabil
   const GlyphFallback fallback = FallbackOf(glyph);
   if (fallback.line != LineGlyph::None && !terminal.enterLines.empty() &&
       !terminal.exitLines.empty()) {
-    if (const std::optional<char> line = LineCharacter(terminal.lineCharacters, Vt100Code(fallback.line))) {
+    if (const std::optional<char> line =
+            LineCharacter(terminal.lineCharacters, Vt100Code(fallback.line))) {
       return {std::string(1, *line), true};
     }
   }

@@ -4,8 +4,8 @@
 
 #include "platform/mazovia.h"
 #include "platform/pc_keyboard.h"
-#include "platform/utf8.h"
 #include "platform/terminal/key_sequences.h"
+#include "platform/utf8.h"
 
 namespace kalidrox {
 namespace {
@@ -21,18 +21,28 @@ bool IsPrintable(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x7E; }
 // A control byte as the PC keyboard typed it.
 Key ControlKey(std::uint8_t byte) {
   switch (byte) {
-    case 0x00: return ScanOnly(ScanCodeOfAscii('2'));  // Ctrl+2
+    case 0x00:
+      return ScanOnly(ScanCodeOfAscii('2'));  // Ctrl+2
     case 0x08:
-    case 0x7F: return keys::kBackspace;
-    case 0x09: return keys::kTab;
-    case 0x0A: return keys::kCtrlEnter;
-    case 0x0D: return keys::kEnter;
+    case 0x7F:
+      return keys::kBackspace;
+    case 0x09:
+      return keys::kTab;
+    case 0x0A:
+      return keys::kCtrlEnter;
+    case 0x0D:
+      return keys::kEnter;
     // Ctrl with \ ] 6 -
-    case 0x1C: return Key{byte, ScanCodeOfAscii('\\')};
-    case 0x1D: return Key{byte, ScanCodeOfAscii(']')};
-    case 0x1E: return Key{byte, ScanCodeOfAscii('6')};
-    case 0x1F: return Key{byte, ScanCodeOfAscii('-')};
-    default: return Key{byte, ScanCodeOfAscii(static_cast<std::uint8_t>('a' + byte - 1))};
+    case 0x1C:
+      return Key{byte, ScanCodeOfAscii('\\')};
+    case 0x1D:
+      return Key{byte, ScanCodeOfAscii(']')};
+    case 0x1E:
+      return Key{byte, ScanCodeOfAscii('6')};
+    case 0x1F:
+      return Key{byte, ScanCodeOfAscii('-')};
+    default:
+      return Key{byte, ScanCodeOfAscii(static_cast<std::uint8_t>('a' + byte - 1))};
   }
 }
 
@@ -63,8 +73,8 @@ std::optional<std::pair<int, int>> NumberAndModifier(std::string_view parameters
     if (end == std::string_view::npos) end = parameters.size();
     const std::string_view field = parameters.substr(start, end - start);
     if (!field.empty()) {
-      const auto [rest, error] = std::from_chars(field.data(), field.data() + field.size(),
-                                                 values[count]);
+      const auto [rest, error] =
+          std::from_chars(field.data(), field.data() + field.size(), values[count]);
       if (error != std::errc() || rest != field.data() + field.size()) return std::nullopt;
     }
     ++count;
@@ -105,12 +115,20 @@ void KeyDecoder::Accept(std::uint8_t byte, std::int64_t nowMs) {
   Advance(nowMs);
   lastByteMs_ = nowMs;
   switch (state_) {
-    case State::Ground: Ground(byte); break;
-    case State::Escape: Escape(byte); break;
+    case State::Ground:
+      Ground(byte);
+      break;
+    case State::Escape:
+      Escape(byte);
+      break;
     case State::Csi:
     case State::Ss3:
-    case State::LinuxFunction: Sequence(byte); break;
-    case State::Utf8: Utf8(byte); break;
+    case State::LinuxFunction:
+      Sequence(byte);
+      break;
+    case State::Utf8:
+      Utf8(byte);
+      break;
   }
 }
 
@@ -160,8 +178,10 @@ void KeyDecoder::Sequence(std::uint8_t byte) {
   if (first && state_ == State::Csi && byte == '[') {
     state_ = State::LinuxFunction;
   } else if (IsParameter(byte) && state_ != State::LinuxFunction) {
-    if (parameters_.size() == kLongestParameters) sequenceUnknown_ = true;
-    else parameters_ += static_cast<char>(byte);
+    if (parameters_.size() == kLongestParameters)
+      sequenceUnknown_ = true;
+    else
+      parameters_ += static_cast<char>(byte);
   } else if (IsIntermediate(byte) && state_ == State::Csi) {
     sequenceUnknown_ = true;
   } else if (IsFinal(byte)) {

@@ -21,17 +21,17 @@ Key PcKeyOf(NamedKey key, unsigned modifiers);
 
 // How an escape sequence begins.
 enum class Introducer : std::uint8_t {
-  Csi,             // ESC [
-  Ss3,             // ESC O
-  LinuxFunction,   // ESC [ [, the Linux console's F1-F5
+  Csi,            // ESC [
+  Ss3,            // ESC O
+  LinuxFunction,  // ESC [ [, the Linux console's F1-F5
 };
 
 // The parsed shape of a sequence that a key sends: ESC [ 1 ; 5 A is
 // (Csi, 1, 'A') with the modifier parameter 5 kept apart.
 struct KeySequence {
   Introducer introducer;
-  int number;          // first parameter, 1 when absent
-  char final;          // the final byte
+  int number;  // first parameter, 1 when absent
+  char final;  // the final byte
   NamedKey key;
   unsigned impliedModifiers;  // modifiers the sequence itself stands for
 };

@@ -12,8 +12,8 @@ namespace kalidrox {
 
 bool AppendScreenCopy(const char* path, const ScreenBuffer& screen) {
   const std::string copy = ScreenText(screen) + '\f';
-  const int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                      0666);
+  const int fd =
+      open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   std::size_t written = 0;
   while (written < copy.size()) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/utf8.h"
 #include "platform/terminal/glyph_fallback.h"
 #include "platform/terminal/glyph_table.h"
 #include "platform/terminal/terminal_capabilities.h"
+#include "platform/utf8.h"
 
 namespace kalidrox {
 namespace {

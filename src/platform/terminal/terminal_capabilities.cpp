@@ -22,7 +22,8 @@ TerminalCapabilities CurrentTerminalCapabilities() {
   const int colours = c.depth == ColourDepth::Sixteen ? 16 : c.depth == ColourDepth::Eight ? 8 : 0;
   for (int colour = 0; colour < colours; ++colour) {
     c.foreground[static_cast<std::size_t>(colour)] = TerminfoFormat(setForeground, colour);
-    if (colour < 8) c.background[static_cast<std::size_t>(colour)] = TerminfoFormat(setBackground, colour);
+    if (colour < 8)
+      c.background[static_cast<std::size_t>(colour)] = TerminfoFormat(setBackground, colour);
   }
   c.clearScreen = TerminfoText("clear");
   c.eraseCharacters = CapabilityFormat(TerminfoText("ech"));

@@ -50,8 +50,8 @@ struct TerminalCapabilities {
 
   // The cursor.
   std::string hideCursor, showCursor, veryVisibleCursor;  // civis, cnorm, cvvis
-  CapabilityFormat cursorStyle;  // Ss (DECSCUSR)
-  std::string ownCursorStyle;     // Se
+  CapabilityFormat cursorStyle;                           // Ss (DECSCUSR)
+  std::string ownCursorStyle;                             // Se
 };
 
 // The capabilities of the current terminal (set_term or setupterm first).

@@ -57,8 +57,8 @@ InputCharset CharsetOfLocale() {
 // screen, plain attributes and characters, the usual cursor in its own
 // shape.
 std::string CrashRestoreBytes() {
-  std::string bytes = TerminfoText("rmacs") + TerminfoText("sgr0") + TerminfoText("Se") +
-                      TerminfoText("cnorm");
+  std::string bytes =
+      TerminfoText("rmacs") + TerminfoText("sgr0") + TerminfoText("Se") + TerminfoText("cnorm");
   const std::string leave = TerminfoText("rmcup");
   bytes += leave.empty() ? TerminfoText("clear") : leave;
   return bytes;
@@ -123,8 +123,7 @@ void TerminalHost::GiveBack() {
 }
 
 void TerminalHost::Show(const ScreenBuffer& screen, int cursorColumn, int cursorRow) {
-  if (!stale_ && cursorColumn == cursorColumn_ && cursorRow == cursorRow_ &&
-      screen == model_) {
+  if (!stale_ && cursorColumn == cursorColumn_ && cursorRow == cursorRow_ && screen == model_) {
     return;
   }
   model_ = screen;
@@ -163,10 +162,14 @@ Key TerminalHost::WaitKey() {
     ResizeIfChanged();
     if (KeyToTake()) return input_->Decoder().TakeKey();
     switch (input_->Wait(input_->MillisecondsToDeadline(), SignalWakeFd())) {
-      case TerminalInput::Wake::Signal: AttendToSignals(); break;
-      case TerminalInput::Wake::Lost: EndBySignal(SIGHUP);
+      case TerminalInput::Wake::Signal:
+        AttendToSignals();
+        break;
+      case TerminalInput::Wake::Lost:
+        EndBySignal(SIGHUP);
       case TerminalInput::Wake::Input:
-      case TerminalInput::Wake::Timeout: break;
+      case TerminalInput::Wake::Timeout:
+        break;
     }
   }
 }
@@ -201,8 +204,11 @@ void TerminalHost::TakeNoticeKeys() {
       GiveBack();
       std::exit(0);
     case NoticeKeys::Request::Ask:
-    case NoticeKeys::Request::Withdraw: Draw(); break;
-    case NoticeKeys::Request::None: break;
+    case NoticeKeys::Request::Withdraw:
+      Draw();
+      break;
+    case NoticeKeys::Request::None:
+      break;
   }
 }
 

@@ -34,9 +34,8 @@ alignas(16) char crashStack[64 * 1024];
 // Every signal whose default action ends the program and that can be
 // caught: the end is taken in an orderly way, the terminal given back
 // first. Real-time signals (numbered at run time) are ended the same way.
-constexpr int kEndSignals[] = {SIGTERM,   SIGHUP, SIGINT,  SIGQUIT, SIGALRM,   SIGUSR1,
-                               SIGUSR2,   SIGPROF, SIGVTALRM, SIGIO, SIGPWR,  SIGSTKFLT,
-                               SIGXCPU};
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP,    SIGINT, SIGQUIT, SIGALRM,   SIGUSR1, SIGUSR2,
+                               SIGPROF, SIGVTALRM, SIGIO,  SIGPWR,  SIGSTKFLT, SIGXCPU};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
 
 template <typename Each>
@@ -73,7 +72,8 @@ void OnResize(int) {
 void OnCrash(int signalNumber) {
   if (crashRestore.armed) {
     for (std::size_t done = 0; done < crashRestore.length;) {
-      const ssize_t count = write(crashRestore.terminalFd, crashRestore.bytes + done, crashRestore.length - done);
+      const ssize_t count =
+          write(crashRestore.terminalFd, crashRestore.bytes + done, crashRestore.length - done);
       if (count <= 0) break;
       done += static_cast<std::size_t>(count);
     }

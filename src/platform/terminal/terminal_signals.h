@@ -9,7 +9,7 @@ namespace kalidrox {
 // What the signals asked for since the last look. The handlers only note
 // it and wake the waiting loop; the terminal host acts on it.
 struct PendingSignals {
-  int endSignal = 0;  // SIGTERM, SIGHUP, SIGINT, ...: any that would end the program
+  int endSignal = 0;     // SIGTERM, SIGHUP, SIGINT, ...: any that would end the program
   bool suspend = false;  // SIGTSTP from outside (Ctrl-Z is a key in raw mode)
   bool resumed = false;  // SIGCONT
   bool resized = false;  // SIGWINCH

@@ -1,9 +1,9 @@
 #include "results/screens/profile_chart.h"
 
-#include "results/chart_scale.h"
 #include "console/date_box.h"
 #include "console/titled_frame.h"
 #include "format/figure_texts.h"
+#include "results/chart_scale.h"
 
 namespace kalidrox {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/data_set.h"
 #include "console/console.h"
+#include "input/data_set.h"
 #include "thermal/result_set.h"
 
 namespace kalidrox {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "input/data_set.h"
 #include "console/console.h"
+#include "input/data_set.h"
 #include "thermal/result_set.h"
 
 namespace kalidrox {

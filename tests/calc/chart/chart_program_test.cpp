@@ -1,44 +1,43 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
-#include <map>
-#include <string_view>
-#include <cstdlib>
-#include <filesystem>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
+#include "calc/chart/drawn_chart.h"
 #include "calc/program_run.h"
 #include "calc/runaway_path.h"
 #include "calc/worked_example.h"
-#include "calc/chart/drawn_chart.h"
 #include "support/svg_drawing.h"
 #include "support/temporary_directory.h"
 
 namespace kalidrox {
 namespace {
 
+using support::CalcRun;
+using support::kWorkedExample;
 using support::ReadSvg;
+using support::RunawayPath;
+using support::RunCalc;
 using support::SvgDrawing;
 using support::SvgPoint;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using support::kWorkedExample;
 using ::testing::Pair;
-using support::CalcRun;
-using support::RunawayPath;
-using support::RunCalc;
 using ::testing::SizeIs;
 using ::testing::StartsWith;
 
@@ -56,8 +55,7 @@ std::vector<std::pair<double, double>> CsvPoints(const std::string& csv) {
 }
 
 TEST(ChartProgram, DrawsTheWorkedExampleProfileBesideTheUsualOutput) {
-  const CalcRun run =
-      RunCalc({"--chart", "chamber.svg", "--format", "csv", "-"}, kWorkedExample);
+  const CalcRun run = RunCalc({"--chart", "chamber.svg", "--format", "csv", "-"}, kWorkedExample);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_THAT(run.err, IsEmpty());
   EXPECT_EQ(run.out, RunCalc({"--format", "csv", "-"}, kWorkedExample).out);
@@ -98,8 +96,7 @@ TEST(ChartProgram, WritesPdfAndPngByTheirNamesAtTheSizeAsked) {
   EXPECT_EQ(png.files.at("p.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(support::PngSize(png.files.at("p.png")), std::make_pair(800u, 600u));
 
-  const CalcRun bad =
-      RunCalc({"--chart", "p.png", "--chart-size", "80x60", "-"}, kWorkedExample);
+  const CalcRun bad = RunCalc({"--chart", "p.png", "--chart-size", "80x60", "-"}, kWorkedExample);
   EXPECT_EQ(bad.exitStatus, 2);
   EXPECT_THAT(bad.err, HasSubstr("WxH expected, each side 200 to 10000: 80x60"));
   EXPECT_THAT(bad.files, IsEmpty());
@@ -295,8 +292,7 @@ TEST(ChartProgram, RefusesBeforeComputingWhenGnuplotIsMissing) {
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
     arguments.insert(arguments.end(), {"--format", "json", "data.dat"});
-    const CalcRun run =
-        RunCalc(arguments, {}, {{"data.dat", kWorkedExample}}, {}, c.environment);
+    const CalcRun run = RunCalc(arguments, {}, {{"data.dat", kWorkedExample}}, {}, c.environment);
     EXPECT_EQ(run.exitStatus, 2) << c.message;
     EXPECT_EQ(run.err, c.message);
     EXPECT_THAT(run.out, IsEmpty());
@@ -326,8 +322,7 @@ TEST(ChartProgram, TellsAChartThatWasNotDrawnAndLeavesNoFile) {
     }
   }
   // gnuplot's own message is told.
-  const CalcRun broken =
-      RunCalc({"--chart", "c.svg", "--gnuplot", "/bin/sh", "-"}, kWorkedExample);
+  const CalcRun broken = RunCalc({"--chart", "c.svg", "--gnuplot", "/bin/sh", "-"}, kWorkedExample);
   EXPECT_EQ(broken.exitStatus, 2);
   EXPECT_THAT(broken.err, StartsWith("kalidrox-calc: --chart \"c.svg\": not written: /bin/sh ended "
                                      "with status "));
@@ -341,8 +336,8 @@ TEST(ChartProgram, UnderAFileSizeLimitEndsWith2AndLeavesNoPartialChart) {
   const std::vector<std::string> sweep = {"--sweep", "I=1:4000:2000", "-f", "csv"};
   for (const long long limit : {0LL, 1000LL, 20000LL, 60000LL}) {
     SCOPED_TRACE(limit);
-    const CalcRun plain = RunCalc({"--sweep", "I=1:4000:20000", "-f", "csv", "-"},
-                                     kWorkedExample, {}, {"big.csv", limit});
+    const CalcRun plain = RunCalc({"--sweep", "I=1:4000:20000", "-f", "csv", "-"}, kWorkedExample,
+                                  {}, {"big.csv", limit});
     EXPECT_EQ(plain.exitStatus, 2);
     EXPECT_EQ(plain.err, "kalidrox-calc: cannot write to standard output: File too large\n");
 
@@ -355,8 +350,7 @@ TEST(ChartProgram, UnderAFileSizeLimitEndsWith2AndLeavesNoPartialChart) {
     EXPECT_TRUE(chart.files.contains("out.csv"));
   }
   // The output fits and only the chart does not.
-  const CalcRun only =
-      RunCalc({"--chart", "c.svg", "-"}, kWorkedExample, {}, {"out.txt", 10000});
+  const CalcRun only = RunCalc({"--chart", "c.svg", "-"}, kWorkedExample, {}, {"out.txt", 10000});
   EXPECT_EQ(only.exitStatus, 2);
   EXPECT_THAT(only.err, StartsWith("kalidrox-calc: --chart \"c.svg\": not written: "));
   ASSERT_THAT(only.files, SizeIs(1));

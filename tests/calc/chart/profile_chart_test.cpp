@@ -12,10 +12,10 @@ namespace kalidrox {
 namespace {
 
 using support::AxisScale;
+using support::DrawnFile;
 using support::SvgDrawing;
 using support::SvgMarker;
 using support::SvgPoint;
-using support::DrawnFile;
 using ::testing::ElementsAreArray;
 using ::testing::SizeIs;
 

@@ -17,15 +17,15 @@
 namespace kalidrox {
 namespace {
 
+using support::CalcRun;
+using support::kWorkedExample;
+using support::Lines;
+using support::RunawayPath;
+using support::RunCalc;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using support::kWorkedExample;
-using support::Lines;
 using ::testing::Not;
-using support::CalcRun;
-using support::RunawayPath;
-using support::RunCalc;
 using ::testing::StartsWith;
 using Json = nlohmann::ordered_json;
 using namespace std::string_literals;

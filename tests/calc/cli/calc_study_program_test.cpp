@@ -9,12 +9,12 @@
 namespace kalidrox {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using support::CalcRun;
 using support::kWorkedExample;
 using support::Lines;
-using support::CalcRun;
 using support::RunCalc;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::StartsWith;
 using Json = nlohmann::ordered_json;
 
@@ -114,8 +114,8 @@ TEST(CalcStudy, TellsWhyASolveFoundNoSingleAnswer) {
   EXPECT_EQ(Json::parse(exceeded.out)["status"], "exceeded");
 
   const CalcRun several = RunCalc({"--solve", "dA", "--limit", "max=632.5", "--set", "H=1e7",
-                                      "--set", "I=300", "--set", "dB=0.005", "-f", "csv", "-"},
-                                     kWorkedExample);
+                                   "--set", "I=300", "--set", "dB=0.005", "-f", "csv", "-"},
+                                  kWorkedExample);
   EXPECT_EQ(several.exitStatus, 0);
   EXPECT_THAT(several.err, HasSubstr("meets 632.5 K at 2 values of dA"));
   EXPECT_EQ(Lines(several.out).size(), 3u);

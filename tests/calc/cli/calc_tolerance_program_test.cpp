@@ -10,11 +10,11 @@
 namespace kalidrox {
 namespace {
 
+using support::CalcRun;
+using support::kWorkedExample;
+using support::RunCalc;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using support::kWorkedExample;
-using support::CalcRun;
-using support::RunCalc;
 using Json = nlohmann::ordered_json;
 
 TEST(CalcPhysicsCheck, ReportsBothProfilesAndTheDiscretisationError) {

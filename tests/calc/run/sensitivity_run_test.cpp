@@ -13,12 +13,10 @@
 namespace kalidrox {
 namespace {
 
-using ::testing::IsEmpty;
 using support::WorkedExampleInput;
+using ::testing::IsEmpty;
 
-std::string SymbolOf(int field) {
-  return std::string(Parameter(field).symbol);
-}
+std::string SymbolOf(int field) { return std::string(Parameter(field).symbol); }
 
 const InputSensitivity& Of(const SensitivityRun& run, int field) {
   for (const InputSensitivity& input : run.inputs) {

@@ -10,12 +10,12 @@
 namespace kalidrox {
 namespace {
 
+using support::Sets;
+using support::WorkedExampleInput;
 using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::IsEmpty;
 using ::testing::Lt;
-using support::Sets;
-using support::WorkedExampleInput;
 
 SolveRequest Request(const std::string& symbol, LimitQuantity quantity, double limit) {
   return {FieldForSymbol(symbol), quantity, limit, std::to_string(limit)};

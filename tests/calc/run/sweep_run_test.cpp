@@ -5,8 +5,8 @@
 
 #include "calc/report/json_text.h"
 #include "calc/report/sweep_reports.h"
-#include "calc/sweep_rows.h"
 #include "calc/run/varied_entry.h"
+#include "calc/sweep_rows.h"
 #include "calc/worked_example_input.h"
 
 namespace kalidrox {

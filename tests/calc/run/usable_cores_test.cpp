@@ -40,8 +40,7 @@ TEST(UsableCores, CgroupPathIsTheUnifiedHierarchysLine) {
       {"0::/user.slice/user-0.slice/session-1.scope\n", "/user.slice/user-0.slice/session-1.scope"},
       {"0::/\n", "/"},  // in a cgroup namespace, as in a container
       // A hybrid system lists the v1 controllers first.
-      {"12:cpu,cpuacct:/docker/abc\n1:name=systemd:/docker/abc\n0::/docker/abc\n",
-       "/docker/abc"},
+      {"12:cpu,cpuacct:/docker/abc\n1:name=systemd:/docker/abc\n0::/docker/abc\n", "/docker/abc"},
       {"12:cpu,cpuacct:/docker/abc\n", std::nullopt},  // v1 only
       {"", std::nullopt},
   };

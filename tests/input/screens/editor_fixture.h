@@ -10,11 +10,11 @@
 #include "input/screens/field_editor.h"
 #include "input/screens/field_places.h"
 #include "platform/pc_keyboard.h"
-#include "platform/scripted_host.h"
 #include "platform/screen_text.h"
+#include "platform/scripted_host.h"
 #include "support/data_values.h"
-#include "support/worked_example.h"
 #include "support/screen_picture.h"
+#include "support/worked_example.h"
 
 namespace kalidrox::support {
 

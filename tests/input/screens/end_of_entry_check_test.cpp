@@ -13,7 +13,9 @@ class EndOfEntryCheckTest : public EditorTest {
  protected:
   EndOfEntryCheckTest() { FillWorkedExample(); }
 
-  std::string BottomLine(const ShownScreen& moment) const { return Cells(moment.screen, 1, 25, 36); }
+  std::string BottomLine(const ShownScreen& moment) const {
+    return Cells(moment.screen, 1, 25, 36);
+  }
 };
 
 TEST_F(EndOfEntryCheckTest, AFreshFormIsIncompleteAndOffersHelpWithTheScreenEmissivity) {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "input/screens/editor_fixture.h"
 #include "console/end_program.h"
+#include "input/screens/editor_fixture.h"
 #include "support/screen_picture.h"
 
 namespace kalidrox::support {

@@ -172,7 +172,8 @@ TEST_F(MaterialTableTest, KeysPressedInAdvanceAreThrownAwayOnlyBeforeTheReturnPr
   host.PushKeyAfterPolls(KeyOfAscii('4'), 1);
   EXPECT_TRUE(Show());
   EXPECT_EQ(host.KeysLeft(), 0u);
-  ASSERT_EQ(host.SeenAtKeyWaits().size(), 4u) << "1 at the page prompt, 2 and 3 thrown away, then 4";
+  ASSERT_EQ(host.SeenAtKeyWaits().size(), 4u)
+      << "1 at the page prompt, 2 and 3 thrown away, then 4";
 }
 
 TEST_F(MaterialTableTest, LinesAreShownAsTheFileHasThemUpToItsCtrlZ) {
@@ -180,7 +181,9 @@ TEST_F(MaterialTableTest, LinesAreShownAsTheFileHasThemUpToItsCtrlZ) {
   file += "LF line\n";
   file += std::string(300, 'x') + "\r\n";
   file += "Miedź Ωm\r\n";
-  file += "short\x1a" "after the end\r\n";
+  file +=
+      "short\x1a"
+      "after the end\r\n";
   host.PutFile("KALIDROX.TAB", file);
   host.PushKeyAfterPolls(KeyOfAscii('x'), 1);
   EXPECT_TRUE(Show());
@@ -211,9 +214,9 @@ TEST_F(MaterialTableTest, AReadErrorStopsTheDisplayWithItsMessage) {
 // A line with no end in sight is no table line: the pages before it, then
 // the read error, and nothing after it is read.
 TEST_F(MaterialTableTest, ALineWithoutAnEndStopsTheDisplayAsAReadError) {
-  host.PutFile("KALIDROX.TAB",
-               kHeading + DataLines(2) + std::string(kLongestTableLineBytes + 1, 'x') + "\r\n" +
-                   DataLines(1));
+  host.PutFile("KALIDROX.TAB", kHeading + DataLines(2) +
+                                   std::string(kLongestTableLineBytes + 1, 'x') + "\r\n" +
+                                   DataLines(1));
   EXPECT_TRUE(Show());
   const ShownScreen& message = host.SeenAtDelays().at(0);
   EXPECT_EQ(Cells(message.screen, 1, 25, 29), "  Błąd odczytu KALIDROX.TAB  ");

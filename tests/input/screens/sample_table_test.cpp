@@ -10,8 +10,8 @@
 #include "input/parameter_table.h"
 #include "input/screens/material_table_screen.h"
 #include "platform/regular_file.h"
-#include "platform/scripted_host.h"
 #include "platform/screen_text.h"
+#include "platform/scripted_host.h"
 
 namespace kalidrox {
 namespace {

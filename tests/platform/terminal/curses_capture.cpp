@@ -10,8 +10,7 @@
 
 namespace kalidrox::support {
 
-CursesCapture::CursesCapture(const char* terminalType, int rows, int columns,
-                             const char* locale)
+CursesCapture::CursesCapture(const char* terminalType, int rows, int columns, const char* locale)
     : savedLocale_(std::setlocale(LC_CTYPE, nullptr)) {
   if (std::setlocale(LC_CTYPE, locale) == nullptr) throw std::runtime_error("no such locale");
   // Without a terminal to ask, ncurses takes the size from these.

@@ -153,8 +153,7 @@ TEST_F(Journey, AnEmptyFormIsRefusedWithHelpAndThenFilledIn) {
   EXPECT_TRUE(sawMessage);
   EXPECT_EQ(Cells(25, 2, 34), " Pomóc w doborze danych ?..(T/N) ");
   Type({Typed('T')});
-  EXPECT_EQ(Cells(5, 11, 66),
-            "│ Metal │    Uwagi   │ Wsp. emisyjn. │ Temperatura [K] │");
+  EXPECT_EQ(Cells(5, 11, 66), "│ Metal │    Uwagi   │ Wsp. emisyjn. │ Temperatura [K] │");
   Type({Typed('x')});
   EXPECT_EQ(CursorDifference(Shown(), 64, 22, CursorShape::Block), "") << "on eE";
   // Down twice from eE: the switch, then place 1.

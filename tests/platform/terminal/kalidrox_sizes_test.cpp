@@ -15,13 +15,13 @@ namespace kalidrox::support {
 namespace {
 
 using support::Join;
-using support::Typed;
-using support::WorkedExample;
 using support::kEsc;
 using support::kFormMenu;
 using support::kFormStatusBar;
 using support::kResultsMenu;
 using support::kTitleBottom;
+using support::Typed;
+using support::WorkedExample;
 
 using OneRowShort = ProgramInTerminal;
 
@@ -78,9 +78,9 @@ TEST_P(TooSmall, EscThenTEndsTheProgram) {
     return Shown().RowText(2) == "Potrzeba 80×24 znaków, jest 60×20.";
   })) << Shown().Text();
   Session().Send(kEsc.bytes);
-  EXPECT_TRUE(Session().WaitUntil(
-      [&] { return Shown().RowText(6) == "Koniec programu KALIDROX ?..(T/N)"; }))
-      << Shown().Text();
+  EXPECT_TRUE(Session().WaitUntil([&] {
+    return Shown().RowText(6) == "Koniec programu KALIDROX ?..(T/N)";
+  })) << Shown().Text();
   Session().Send("T");
   CheckEnd(0);
 }

@@ -1,10 +1,9 @@
 // The material table as the real program reads it from its directory: files
 // no table should be, and the program still answering while it reads.
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,19 +17,20 @@ namespace kalidrox::support {
 namespace {
 
 using support::Join;
-using support::Strokes;
-using support::Typed;
-using support::WorkedExample;
 using support::kDown;
 using support::kEnter;
 using support::kRight;
+using support::Strokes;
+using support::Typed;
+using support::WorkedExample;
 
 constexpr char kReadError[] = " Błąd odczytu KALIDROX.TAB ";
 
 // The worked example with rA emptied by a refused entry, then K: the check
 // stops at rA and offers the material table.
 Strokes ToTheTableOffer() {
-  return Join({{Typed('P')}, WorkedExample(),
+  return Join({{Typed('P')},
+               WorkedExample(),
                {kRight, kDown, kDown, Typed('D'), kEnter, Typed('K'), Typed('x')}});
 }
 
@@ -52,9 +52,7 @@ class HugeTable : public ProgramInTerminal, public testing::WithParamInterface<T
 // disk): the reading stops soon with the read error, and an end signal or
 // the terminal's hang-up while it reads ends the program at once.
 TEST_P(HugeTable, LeavesTheProgramAnswering) {
-  {
-    std::ofstream(Directory().PathOf("KALIDROX.TAB"));
-  }
+  { std::ofstream(Directory().PathOf("KALIDROX.TAB")); }
   std::filesystem::resize_file(Directory().PathOf("KALIDROX.TAB"), 200ULL << 30);
   Start();
   Type(ToTheTableOffer());
@@ -62,8 +60,8 @@ TEST_P(HugeTable, LeavesTheProgramAnswering) {
   Session().Send("T");
   switch (GetParam()) {
     case Then::Wait:
-      EXPECT_TRUE(Session().WaitUntil([&] { return ShowsTheReadError(Shown()); },
-                                      std::chrono::seconds(2)))
+      EXPECT_TRUE(
+          Session().WaitUntil([&] { return ShowsTheReadError(Shown()); }, std::chrono::seconds(2)))
           << Shown().Text();
       EXPECT_EQ(Shown().Bells(), bells + 1);
       break;
@@ -86,9 +84,12 @@ TEST_P(HugeTable, LeavesTheProgramAnswering) {
 
 std::string NameOf(const testing::TestParamInfo<Then>& info) {
   switch (info.param) {
-    case Then::Wait: return "Wait";
-    case Then::Terminate: return "Terminate";
-    case Then::HangUp: return "HangUp";
+    case Then::Wait:
+      return "Wait";
+    case Then::Terminate:
+      return "Terminate";
+    case Then::HangUp:
+      return "HangUp";
   }
   return "";
 }
@@ -105,8 +106,8 @@ TEST_F(TableFile, AReadErrorAfterTheOpenIsSaid) {
   Type(ToTheTableOffer());
   const int bells = Shown().Bells();
   Session().Send("T");
-  EXPECT_TRUE(Session().WaitUntil([&] { return ShowsTheReadError(Shown()); },
-                                  std::chrono::seconds(2)))
+  EXPECT_TRUE(
+      Session().WaitUntil([&] { return ShowsTheReadError(Shown()); }, std::chrono::seconds(2)))
       << Shown().Text();
   EXPECT_EQ(Shown().Bells(), bells + 1);
 }

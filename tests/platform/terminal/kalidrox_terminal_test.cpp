@@ -41,26 +41,33 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"Introduction", {Typed('W'), Typed('a'), Typed('b'), Typed('c'), Typed('P')}},
         Scenario{"EndFromTheTitle", {Typed('K'), Typed('x'), Typed('N'), Typed('k'), Typed('t')}},
         Scenario{"CursorKeysAtTheTitle", {kShiftF4, kUp, Typed('x'), kLeft, Typed('n'), kDown}},
-        Scenario{"ReturnPromptAnsweredNo", Join({ToTheMenu(), {Typed('K'), Typed('x'), Typed('N')}})},
-        Scenario{"LowerCaseLetters",
-                 Join({{Typed('p')}, WorkedExample(), {Typed('k'), Typed('k'), Typed('n'), Typed('p')}})},
+        Scenario{"ReturnPromptAnsweredNo",
+                 Join({ToTheMenu(), {Typed('K'), Typed('x'), Typed('N')}})},
+        Scenario{"LowerCaseLetters", Join({{Typed('p')},
+                                           WorkedExample(),
+                                           {Typed('k'), Typed('k'), Typed('n'), Typed('p')}})},
         Scenario{"Print", Join({ToTheMenu(), {Typed('P'), Typed('P')}})},
         Scenario{"ReturnToStart",
                  Join({ToTheMenu(), {Typed('K'), Typed('T'), Typed('K'), Typed('N'), Typed('P')}})},
         Scenario{"KeysWithoutCharacters",
                  {kUp, kF1, kEsc, kPolishA, Typed('P'), kUp, kF1, kEsc, kPolishA, Typed('K'),
                   Typed('n')}},
-        Scenario{"Computation", Join({ToTheMenu(), {Typed('L'), Typed('x'), Typed('D'), Typed('K')}})},
+        Scenario{"Computation",
+                 Join({ToTheMenu(), {Typed('L'), Typed('x'), Typed('D'), Typed('K')}})},
         Scenario{"TypingRefusalsAndTheSwitch",
-                 Join({{Typed('P')}, Entry("0.05"),
-                       {Typed('D'), Typed('1'), kBackspace, Typed('7'), kEnter}, Entry("1,5"),
+                 Join({{Typed('P')},
+                       Entry("0.05"),
+                       {Typed('D'), Typed('1'), kBackspace, Typed('7'), kEnter},
+                       Entry("1,5"),
                        {kUp, kUp, kUp, kEnter, Typed('P'), Typed('x'), kEsc, Typed('n')}})},
         Scenario{"FailedCheckOffersTheMaterialTable",
-                 Join({{Typed('P')}, WorkedExample(),
+                 Join({{Typed('P')},
+                       WorkedExample(),
                        // rA emptied by a refused entry, then K.
                        {kRight, kDown, kDown, Typed('D'), kEnter, Typed('K'), Typed('x'),
                         Typed('T'), Typed('x')},
-                       Entry("1.75e-8"), {Typed('K')}}),
+                       Entry("1.75e-8"),
+                       {Typed('K')}}),
                  true}),
     [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
@@ -87,8 +94,9 @@ TEST_F(KalidroxJourney, AResizeWhileTypingLosesNoKeyAndNoEntry) {
   const ModelState model = RunModel(typed, false);
   std::string difference;
   EXPECT_TRUE(session.WaitUntil([&] {
-    difference = PictureDifference(session.Shown(), model.screen) +
-                 CursorDifference(session.Shown(), model.cursorColumn, model.cursorRow, model.shape);
+    difference =
+        PictureDifference(session.Shown(), model.screen) +
+        CursorDifference(session.Shown(), model.cursorColumn, model.cursorRow, model.shape);
     return difference.empty();
   })) << difference;
   session.Send("5\r");

@@ -34,9 +34,15 @@ TEST(NoticeKeys, TakeOnlyTheNoticesOwnKeys) {
   const Case cases[] = {
       {"other keys wait", "", "ab", Request::None, false, "ab"},
       {"Esc asks", "", "\x1b", Request::Ask, true, ""},
-      {"other keys wait while it asks", "", "\x1b" "x", Request::Ask, true, "x"},
+      {"other keys wait while it asks", "",
+       "\x1b"
+       "x",
+       Request::Ask, true, "x"},
       {"N takes the question back", "", "\x1bxn", Request::Withdraw, false, "x"},
-      {"T ends", "", "\x1bx" "T", Request::End, true, "x"},
+      {"T ends", "",
+       "\x1bx"
+       "T",
+       Request::End, true, "x"},
       {"t ends too", "", "\x1bt", Request::End, true, ""},
       {"T without Esc waits", "", "Tn", Request::None, false, "Tn"},
       {"keys from before are the picture's", "\x1bT", "a", Request::None, false, "\x1bTa"},

@@ -9,11 +9,11 @@
 
 #include "platform/screen_text.h"
 #include "platform/scripted_host.h"
-#include "platform/utf8.h"
 #include "platform/terminal/shown_model.h"
+#include "platform/utf8.h"
 #include "shell/data_file.h"
-#include "shell/start_up.h"
 #include "shell/main_cycle.h"
+#include "shell/start_up.h"
 
 namespace kalidrox::support {
 namespace {
@@ -90,9 +90,9 @@ void ProgramInTerminal::Start(const ProgramSetting& setting, const PtySession::O
   if (options.rows >= kScreenRows - 1 && options.columns >= kScreenColumns) {
     Type({});
   } else {
-    EXPECT_TRUE(session_->WaitUntil(
-        [&] { return Shown().RowText(1) == "Za małe okno terminala."; }))
-        << Shown().Text();
+    EXPECT_TRUE(session_->WaitUntil([&] {
+      return Shown().RowText(1) == "Za małe okno terminala.";
+    })) << Shown().Text();
   }
 }
 
@@ -149,8 +149,8 @@ std::string ProgramInTerminal::Difference(const ModelState& model) const {
       !picture.empty()) {
     return picture;
   }
-  const int cursorRow = leftOutRow != 0 && model.cursorRow > leftOutRow ? model.cursorRow - 1
-                                                                         : model.cursorRow;
+  const int cursorRow =
+      leftOutRow != 0 && model.cursorRow > leftOutRow ? model.cursorRow - 1 : model.cursorRow;
   if (std::string cursor = CursorDifference(Shown(), model.cursorColumn, cursorRow, model.shape);
       !cursor.empty()) {
     return cursor;
@@ -173,7 +173,8 @@ std::string WithoutDate(std::string text) {
 
 std::string ProgramInTerminal::Cells(int row, int left, int right) const {
   std::string text;
-  for (int column = left; column <= right; ++column) AppendUtf8(text, Shown().At(column, row).glyph);
+  for (int column = left; column <= right; ++column)
+    AppendUtf8(text, Shown().At(column, row).glyph);
   return text;
 }
 

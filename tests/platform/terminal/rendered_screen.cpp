@@ -8,10 +8,12 @@ namespace kalidrox::support {
 
 RenderedScreen::RenderedScreen(const char* terminalType, int rows, int columns, const char* locale)
     : capture_(terminalType, rows, columns, locale),
-      renderer_(capture_.Screen(), capture_.OutputFd(), std::string_view(locale).ends_with("UTF-8")),
+      renderer_(capture_.Screen(), capture_.OutputFd(),
+                std::string_view(locale).ends_with("UTF-8")),
       shown_(rows, columns) {}
 
-std::string RenderedScreen::Draw(const ScreenBuffer& screen, int column, int row, CursorShape shape) {
+std::string RenderedScreen::Draw(const ScreenBuffer& screen, int column, int row,
+                                 CursorShape shape) {
   renderer_.Draw(screen, column, row, shape);
   return Flush();
 }
@@ -27,8 +29,8 @@ ScreenBuffer RandomScreen(std::mt19937& random) {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       if (random() % 3 == 0) {
-        screen.At(column, row) = Cell{static_cast<std::uint8_t>(random()),
-                                      static_cast<std::uint8_t>(random())};
+        screen.At(column, row) =
+            Cell{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
       }
     }
   }
@@ -61,10 +63,10 @@ void ExpectLooksLike(const ShownCell& cell, std::uint8_t attribute, ColourDepth 
   const int foreground = depth == ColourDepth::Sixteen ? attribute & 15 : attribute & 7;
   const int background = (attribute >> 4) & 7;
   const bool own = foreground == 7 && background == 0;
-  EXPECT_EQ(cell.foreground, own ? ShownColour{.isDefault = true}
-                                 : ShownColour{.index = kAnsiOfPc[foreground]});
-  EXPECT_EQ(cell.background, own ? ShownColour{.isDefault = true}
-                                 : ShownColour{.index = kAnsiOfPc[background]});
+  EXPECT_EQ(cell.foreground,
+            own ? ShownColour{.isDefault = true} : ShownColour{.index = kAnsiOfPc[foreground]});
+  EXPECT_EQ(cell.background,
+            own ? ShownColour{.isDefault = true} : ShownColour{.index = kAnsiOfPc[background]});
   EXPECT_EQ(cell.bold, depth == ColourDepth::Eight && (attribute & 8) != 0);
   EXPECT_EQ(cell.blink, (attribute & 0x80) != 0);
   EXPECT_FALSE(cell.reverse);

@@ -1,8 +1,7 @@
 #include "platform/terminal/screen_copy_file.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -21,7 +20,8 @@ class ScreenCopyFile : public testing::Test {
 
 ScreenBuffer ScreenWith(const char* text, int row) {
   ScreenBuffer screen;
-  for (int i = 0; text[i] != '\0'; ++i) screen.At(i + 1, row).character = static_cast<std::uint8_t>(text[i]);
+  for (int i = 0; text[i] != '\0'; ++i)
+    screen.At(i + 1, row).character = static_cast<std::uint8_t>(text[i]);
   return screen;
 }
 
@@ -32,8 +32,8 @@ TEST_F(ScreenCopyFile, AppendsEachCopyWithAFormFeed) {
   ASSERT_TRUE(AppendScreenCopy(Path("KALIDROX.PRN").c_str(), first));
   ASSERT_TRUE(AppendScreenCopy(Path("KALIDROX.PRN").c_str(), second));
   EXPECT_EQ(directory_.Read("KALIDROX.PRN"), std::string("Wyniki") + std::string(25, '\n') + "\f" +
-                               std::string(24, '\n') + "Dane" + std::string(75, ' ') +
-                               "\xe2\x95\x90\n\f");
+                                                 std::string(24, '\n') + "Dane" +
+                                                 std::string(75, ' ') + "\xe2\x95\x90\n\f");
 }
 
 TEST_F(ScreenCopyFile, FailsQuietlyWhereItCannotWrite) {

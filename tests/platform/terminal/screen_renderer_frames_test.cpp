@@ -3,10 +3,9 @@
 // compared by effect.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -31,8 +30,8 @@ TEST(ScreenRendererFrames, AttributesInForceCarryOverToTheNextFrame) {
     std::uint8_t after;
   };
   const Change changes[] = {
-      {2, 2},   {2, 10},  {10, 2},  {138, 2}, {130, 138}, {112, 2},
-      {2, 112}, {7, 2},   {2, 7},   {0x1F, 0x70}, {0x9E, 0x9E},
+      {2, 2},   {2, 10}, {10, 2}, {138, 2},     {130, 138},   {112, 2},
+      {2, 112}, {7, 2},  {2, 7},  {0x1F, 0x70}, {0x9E, 0x9E},
   };
   for (const char* type : {"xterm-256color", "xterm"}) {
     for (const Change& change : changes) {
@@ -78,7 +77,8 @@ TEST(ScreenRendererFrames, RunsOfBlanksKeepTheirLook) {
         SCOPED_TRACE(std::to_string(column) + "," + std::to_string(row));
         const Cell cell = screen.At(column, row);
         EXPECT_EQ(rendered.shown().At(column, row).glyph, static_cast<char32_t>(cell.character));
-        ExpectLooksLike(rendered.shown().At(column, row), cell.attribute, rendered.renderer().Depth());
+        ExpectLooksLike(rendered.shown().At(column, row), cell.attribute,
+                        rendered.renderer().Depth());
       }
     }
   }
@@ -222,8 +222,10 @@ TEST(ScreenRendererFrames, LastCellOnTerminalsThatWrapAtOnce) {
     const char* type;
     bool written;
   };
-  const Case cases[] = {{"kalidrox-wrap", true}, {"kalidrox-wrap-insert", true},
-                        {"kalidrox-wrap-ich", true}, {"kalidrox-wrap-bare", false}};
+  const Case cases[] = {{"kalidrox-wrap", true},
+                        {"kalidrox-wrap-insert", true},
+                        {"kalidrox-wrap-ich", true},
+                        {"kalidrox-wrap-bare", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     RenderedScreen rendered(c.type);

@@ -17,9 +17,9 @@ using support::ExpectLooksLike;
 using support::ExpectSamePicture;
 using support::PictureOf;
 using support::RandomScreen;
-using support::ShownPicture;
 using support::ShownCell;
 using support::ShownCursorShape;
+using support::ShownPicture;
 
 using Rendered = support::RenderedScreen;
 
@@ -27,8 +27,8 @@ using Rendered = support::RenderedScreen;
 ScreenBuffer AllAttributes() {
   ScreenBuffer screen;
   for (int a = 0; a < 256; ++a) {
-    screen.At(a % 64 + 1, a / 64 + 1) = Cell{static_cast<std::uint8_t>('a' + a % 26),
-                                             static_cast<std::uint8_t>(a)};
+    screen.At(a % 64 + 1, a / 64 + 1) =
+        Cell{static_cast<std::uint8_t>('a' + a % 26), static_cast<std::uint8_t>(a)};
   }
   return screen;
 }
@@ -75,7 +75,8 @@ TEST(ScreenRenderer, WithoutColoursBackgroundsAreReverseVideo) {
 TEST(ScreenRenderer, EveryMazoviaByteShowsItsGlyphUnderUtf8) {
   Rendered rendered("xterm-256color");
   ScreenBuffer screen;
-  for (int b = 0; b < 256; ++b) screen.At(b % 80 + 1, b / 80 + 1).character = static_cast<std::uint8_t>(b);
+  for (int b = 0; b < 256; ++b)
+    screen.At(b % 80 + 1, b / 80 + 1).character = static_cast<std::uint8_t>(b);
   rendered.Draw(screen);
   for (int b = 0; b < 256; ++b) {
     EXPECT_EQ(rendered.shown().At(b % 80 + 1, b / 80 + 1).glyph,
@@ -107,8 +108,8 @@ TEST(ScreenRenderer, CLocaleFallsBackToLineDrawingAndAscii) {
       {U'═', U'─'}, {U'║', U'│'}, {U'╔', U'┌'}, {U'╗', U'┐'}, {U'╚', U'└'}, {U'╝', U'┘'},
       {U'╘', U'└'}, {U'╛', U'┘'}, {U'╞', U'├'}, {U'╡', U'┤'}, {U'╧', U'┴'}, {U'╤', U'┬'},
       {U'╬', U'┼'}, {U'─', U'─'}, {U'│', U'│'}, {U'▒', U'▒'}, {U'°', U'°'}, {U'≤', U'⩽'},
-      {U'≥', U'⩾'}, {U'±', U'±'}, {U'ą', U'a'}, {U'Ł', U'L'}, {U'ó', U'o'}, {U'Ż', U'Z'}, {U'ś', U's'},
-      {U'α', U'a'}, {U'Ω', U'O'}, {U'÷', U'/'}, {U'≈', U'~'}, {U'█', U'#'},
+      {U'≥', U'⩾'}, {U'±', U'±'}, {U'ą', U'a'}, {U'Ł', U'L'}, {U'ó', U'o'}, {U'Ż', U'Z'},
+      {U'ś', U's'}, {U'α', U'a'}, {U'Ω', U'O'}, {U'÷', U'/'}, {U'≈', U'~'}, {U'█', U'#'},
   };
   Rendered rendered("xterm-256color", 25, 80, "C");
   ScreenBuffer screen;
@@ -116,7 +117,8 @@ TEST(ScreenRenderer, CLocaleFallsBackToLineDrawingAndAscii) {
   for (const Expected& row : table) {
     screen.At(column++, 1).character = *UnicodeToMazovia(row.pc);
   }
-  for (int b = 0; b < 256; ++b) screen.At(b % 80 + 1, b / 80 + 2).character = static_cast<std::uint8_t>(b);
+  for (int b = 0; b < 256; ++b)
+    screen.At(b % 80 + 1, b / 80 + 2).character = static_cast<std::uint8_t>(b);
   rendered.Draw(screen);
   column = 1;
   for (const Expected& row : table) {
@@ -126,9 +128,8 @@ TEST(ScreenRenderer, CLocaleFallsBackToLineDrawingAndAscii) {
   for (int b = 0; b < 256; ++b) {
     const char32_t shown = rendered.shown().At(b % 80 + 1, b / 80 + 2).glyph;
     const char32_t pc = MazoviaGlyph(static_cast<std::uint8_t>(b));
-    EXPECT_TRUE(shown == pc || shown < 0x7F || (shown >= U'─' && shown <= U'╿') ||
-                shown == U'▒' || shown == U'·' || shown == U'◆' || shown == U'⩽' ||
-                shown == U'⩾')
+    EXPECT_TRUE(shown == pc || shown < 0x7F || (shown >= U'─' && shown <= U'╿') || shown == U'▒' ||
+                shown == U'·' || shown == U'◆' || shown == U'⩽' || shown == U'⩾')
         << b;
     EXPECT_TRUE(shown != U'?' || pc == U'?' || pc == U'¿') << b;
   }

@@ -38,11 +38,11 @@ std::string PictureDifference(const VirtualTerminal& shown, const ScreenBuffer& 
       if (got.glyph != wantGlyph || got.foreground != wantForeground ||
           got.background != wantBackground || got.blink != ((cell.attribute & 0x80) != 0)) {
         return "cell (" + std::to_string(column) + "," + std::to_string(row) +
-               ") of the model: glyph " + CodePoint(got.glyph) + " fg " +
-               Describe(got.foreground) + " bg " + Describe(got.background) + " blink " +
-               std::to_string(got.blink) + ", wanted " + CodePoint(wantGlyph) + " fg " +
-               Describe(wantForeground) + " bg " + Describe(wantBackground) + " blink " +
-               std::to_string((cell.attribute & 0x80) != 0) + "\n" + shown.Text();
+               ") of the model: glyph " + CodePoint(got.glyph) + " fg " + Describe(got.foreground) +
+               " bg " + Describe(got.background) + " blink " + std::to_string(got.blink) +
+               ", wanted " + CodePoint(wantGlyph) + " fg " + Describe(wantForeground) + " bg " +
+               Describe(wantBackground) + " blink " + std::to_string((cell.attribute & 0x80) != 0) +
+               "\n" + shown.Text();
       }
     }
   }

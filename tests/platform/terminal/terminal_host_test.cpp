@@ -2,13 +2,12 @@
 // pseudo-terminal read through an emulator.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
@@ -83,8 +82,7 @@ TEST_F(TerminalHostTest, DrawsThePictureOnTheAlternateScreen) {
   PtySession& session = StartShown();
   EXPECT_TRUE(session.Shown().AltScreen());
   EXPECT_TRUE(session.WaitUntil([&] {
-    return CursorDifference(session.Shown(), kProbeCursorColumn, kProbeCursorRow,
-                            CursorShape::Line)
+    return CursorDifference(session.Shown(), kProbeCursorColumn, kProbeCursorRow, CursorShape::Line)
         .empty();
   }));
 }
@@ -96,9 +94,9 @@ TEST_F(TerminalHostTest, KeysArriveAsPcKeys) {
     Key key;
   };
   const Typed typed[] = {
-      {"\x1b[A", {0, 72}},  {"H", {'H', 35}},    {"\x1b[1;5P", {0, 94}}, {"\xc4\x85", {134, 0}},
-      {"\x03", {3, 46}},    {"\x1a", {26, 44}},  {"\x7f", {8, 14}},      {"\r", {13, 28}},
-      {"\x1bx", {0, 45}},   {"\x1b", {27, 1}},   {"\x1b[6~", {0, 81}},   {"\x1bOP", {0, 59}},
+      {"\x1b[A", {0, 72}}, {"H", {'H', 35}},   {"\x1b[1;5P", {0, 94}}, {"\xc4\x85", {134, 0}},
+      {"\x03", {3, 46}},   {"\x1a", {26, 44}}, {"\x7f", {8, 14}},      {"\r", {13, 28}},
+      {"\x1bx", {0, 45}},  {"\x1b", {27, 1}},  {"\x1b[6~", {0, 81}},   {"\x1bOP", {0, 59}},
   };
   // The first key read wrongly ends the test: the others would wait in vain.
   for (const Typed& key : typed) ASSERT_TRUE(Type(key.bytes, key.key));
@@ -122,7 +120,8 @@ TEST_F(TerminalHostTest, KeysOfTheTerminalType) {
   for (const Typed& key : typed) {
     SCOPED_TRACE(key.type);
     PtySession& session = Start("", key.type);
-    ASSERT_TRUE(session.WaitUntil([&] { return session.Shown().RowText(1).starts_with("KALIDROX"); }));
+    ASSERT_TRUE(
+        session.WaitUntil([&] { return session.Shown().RowText(1).starts_with("KALIDROX"); }));
     session.Send(key.bytes);
     ASSERT_TRUE(session.WaitUntil(
         [&] { return session.Shown().RowText(kProbeKeyRow) == ProbeKeyLine(key.key, 1); },
@@ -143,8 +142,7 @@ TEST_F(TerminalHostTest, CursorShapes) {
   }));
   Type("l", {'l', 38});
   EXPECT_TRUE(session.WaitUntil([&] {
-    return CursorDifference(session.Shown(), kProbeCursorColumn, kProbeCursorRow,
-                            CursorShape::Line)
+    return CursorDifference(session.Shown(), kProbeCursorColumn, kProbeCursorRow, CursorShape::Line)
         .empty();
   }));
 }
@@ -282,9 +280,9 @@ TEST_F(TerminalHostTest, TooSmallTerminalShowsTheNoticeAndKeysWaitForThePicture)
   session.Resize(25, 80);
   PutText(model_, kProbeKeyRow, ProbeKeyLine({'z', 44}, ++keys_) + "      ", 7);
   EXPECT_TRUE(session.WaitUntil([&] {
-    return Shows(model_) && CursorDifference(session.Shown(), kProbeCursorColumn,
-                                             kProbeCursorRow, CursorShape::Line)
-                                .empty();
+    return Shows(model_) &&
+           CursorDifference(session.Shown(), kProbeCursorColumn, kProbeCursorRow, CursorShape::Line)
+               .empty();
   })) << PictureDifference(session.Shown(), model_);
   Type("y", {'y', 21});
   // A larger terminal shows the picture in its top left corner.
@@ -351,9 +349,9 @@ TEST_F(TerminalHostTest, AKeyArrivingWithAResizeIsNeverLost) {
     // Without the signal, a key makes the host look at the size.
     session.Resize(20, 60);
     session.Send(c.withShrink);
-    ASSERT_TRUE(session.WaitUntil(
-        [&] { return session.Shown().RowText(1) == "Za małe okno terminala."; },
-        std::chrono::seconds(3)))
+    ASSERT_TRUE(
+        session.WaitUntil([&] { return session.Shown().RowText(1) == "Za małe okno terminala."; },
+                          std::chrono::seconds(3)))
         << session.Shown().Text();
     session.Send(c.onTheNotice);
     session.Pause(std::chrono::milliseconds(50));

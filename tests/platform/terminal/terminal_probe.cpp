@@ -47,14 +47,29 @@ int main(int argc, char** argv) {
     PutText(screen, kProbeKeyRow, ProbeKeyLine(key, ++count) + "      ", 7);
     host.Show(screen, kProbeCursorColumn, kProbeCursorRow);
     switch (key.character) {
-      case 'q': return 0;
-      case 'b': host.Bell(); break;
-      case 'p': host.Print(screen); break;
-      case 'h': host.SetCursorShape(CursorShape::Hidden); break;
-      case 'l': host.SetCursorShape(CursorShape::Line); break;
-      case 'k': host.SetCursorShape(CursorShape::Block); break;
-      case 'd': host.Delay(300); break;
-      case 'e': std::fputs("a message on standard error\n", stderr); break;
+      case 'q':
+        return 0;
+      case 'b':
+        host.Bell();
+        break;
+      case 'p':
+        host.Print(screen);
+        break;
+      case 'h':
+        host.SetCursorShape(CursorShape::Hidden);
+        break;
+      case 'l':
+        host.SetCursorShape(CursorShape::Line);
+        break;
+      case 'k':
+        host.SetCursorShape(CursorShape::Block);
+        break;
+      case 'd':
+        host.Delay(300);
+        break;
+      case 'e':
+        std::fputs("a message on standard error\n", stderr);
+        break;
       case 'w': {
         // Busy, as a computation is, polling for a key and changing the
         // picture all the time.
@@ -64,7 +79,8 @@ int main(int argc, char** argv) {
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }

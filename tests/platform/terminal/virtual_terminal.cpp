@@ -40,15 +40,20 @@ VirtualTerminal::VirtualTerminal(int rows, int columns) : state_(std::make_uniqu
   s.callbacks.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
     State& state = *static_cast<State*>(user);
     switch (prop) {
-      case VTERM_PROP_CURSORVISIBLE: state.cursorVisible = value->boolean; break;
-      case VTERM_PROP_ALTSCREEN: state.altScreen = value->boolean; break;
+      case VTERM_PROP_CURSORVISIBLE:
+        state.cursorVisible = value->boolean;
+        break;
+      case VTERM_PROP_ALTSCREEN:
+        state.altScreen = value->boolean;
+        break;
       case VTERM_PROP_CURSORSHAPE:
         state.cursorShape = value->number == VTERM_PROP_CURSORSHAPE_BLOCK ? ShownCursorShape::Block
-                             : value->number == VTERM_PROP_CURSORSHAPE_UNDERLINE
-                                 ? ShownCursorShape::Underline
-                                 : ShownCursorShape::Bar;
+                            : value->number == VTERM_PROP_CURSORSHAPE_UNDERLINE
+                                ? ShownCursorShape::Underline
+                                : ShownCursorShape::Bar;
         break;
-      default: break;
+      default:
+        break;
     }
     return 1;
   };

@@ -1,29 +1,29 @@
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/pc_keyboard.h"
-#include "platform/scripted_host.h"
-#include "platform/screen_text.h"
+#include <string>
+#include <vector>
+
 #include "console/end_program.h"
+#include "platform/pc_keyboard.h"
+#include "platform/screen_text.h"
+#include "platform/scripted_host.h"
+#include "support/screen_picture.h"
 #include "thermal/screens/run_computation.h"
 #include "thermal/thermal_solver.h"
-#include "support/screen_picture.h"
 #include "thermal/thermal_test_data.h"
 
 namespace kalidrox {
 namespace {
 
-using testing::ElementsAre;
-using support::MakeData;
-using support::PathValues;
-using support::WorkedExample;
 using support::AttributePicture;
 using support::CellText;
+using support::MakeData;
+using support::PathValues;
 using support::Picture;
 using support::TextPicture;
+using support::WorkedExample;
+using testing::ElementsAre;
 
 // The value box as the user saw it at each show, and the bottom line.
 std::string ValueBox(const ShownScreen& shown) { return CellText(shown.screen, 33, 48, 13); }
