@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <boost/math/distributions/normal.hpp>
 #include <boost/random/sobol.hpp>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <thread>
 
@@ -13,7 +15,6 @@
 #include "calc/run/ordered_chunks.h"
 #include "calc/run/sweep_plan.h"
 #include "calc/run/varied_entry.h"
-#include "thermal/computation_observer.h"
 #include "thermal/thermal_solver.h"
 
 namespace kalidrox {
@@ -134,7 +135,7 @@ class SampleComputer {
       reasons.emplace_back(s, problems.empty() ? std::string() : problems.front().message);
       return;
     }
-    const SolverReport report = SolveThermalModel(data, results_, silent_);
+    const SolverReport report = SolveThermalModel(data, results_);
     samples.status[s] = StatusOf(report.outcome);
     if (samples.status[s] != CalcStatus::Computed) {
       reasons.emplace_back(s, SolverFailureText(report.outcome, report.passes));
@@ -152,32 +153,33 @@ class SampleComputer {
   std::vector<double> scales_;  // DigitScale of each tolerance
   CalcInput input_;
   ResultSet results_;
-  SilentObserver silent_;
 };
 
 // What the figures need of the samples, taken in the order of the samples
 // while the later ones are still being computed.
 class SampleGathering {
  public:
-  explicit SampleGathering(ToleranceRun& run) : run_(run) {
-    const std::size_t expected =
-        static_cast<std::size_t>(run.request.samples / kToleranceReplicates + 1);
+  SampleGathering(ToleranceRun& run, const SamplePoints& points) : run_(run), points_(points) {
+    const auto samples = static_cast<std::size_t>(run.request.samples);
+    const std::size_t expected = samples / kToleranceReplicates + 1;
     for (Quantity& quantity : quantities_) {
-      quantity.all.reserve(static_cast<std::size_t>(run.request.samples));
+      quantity.all.reserve(samples);
       quantity.perReplicate.resize(kToleranceReplicates);
       for (std::vector<double>& values : quantity.perReplicate) values.reserve(expected);
     }
-    computed_.reserve(static_cast<std::size_t>(run.request.samples));
+    quantities_[0].sameAsHottest = false;
+    computed_.reserve(samples);
   }
 
   void Take(std::size_t s) {
     const ToleranceSamples& samples = run_.samples;
     const CalcStatus status = samples.status[s];
-    const int replicate = SamplePoints::ReplicateOf(static_cast<long long>(s));
+    const auto replicate =
+        static_cast<std::size_t>(SamplePoints::ReplicateOf(static_cast<long long>(s)));
     if (run_.request.limit && status != CalcStatus::InputError) {
       above_.push_back(status != CalcStatus::Computed ||
                        samples.hottestTemperature[s] > *run_.request.limit);
-      aboveReplicate_.push_back(replicate);
+      aboveReplicate_.push_back(static_cast<int>(replicate));
     }
     if (status != CalcStatus::Computed) {
       const auto same = std::ranges::find(run_.failures, status, &ToleranceFailures::status);
@@ -192,32 +194,52 @@ class SampleGathering {
     const double values[] = {samples.hottestTemperature[s], samples.maxTemperature[s],
                              samples.headlineTemperature[s]};
     for (std::size_t q = 0; q < quantities_.size(); ++q) {
-      quantities_[q].all.push_back(values[q]);
-      quantities_[q].perReplicate[static_cast<std::size_t>(replicate)].push_back(values[q]);
+      Quantity& quantity = quantities_[q];
+      if (quantity.sameAsHottest) {
+        quantity.sameAsHottest =
+            std::bit_cast<std::uint64_t>(values[q]) == std::bit_cast<std::uint64_t>(values[0]);
+        if (quantity.sameAsHottest) continue;
+        // The values so far were the hottest's: they are taken now.
+        quantity.all.assign(quantities_[0].all.begin(), quantities_[0].all.end() - 1);
+        for (std::size_t r = 0; r < quantity.perReplicate.size(); ++r) {
+          const std::vector<double>& taken = quantities_[0].perReplicate[r];
+          quantity.perReplicate[r].assign(taken.begin(), taken.end() - (r == replicate ? 1 : 0));
+        }
+      }
+      quantity.all.push_back(values[q]);
+      quantity.perReplicate[replicate].push_back(values[q]);
     }
   }
 
   // The spreads and the shares at once, each on a thread of its own.
-  void Finish(const SamplePoints& points) {
+  void Finish() {
     std::ranges::stable_sort(run_.failures, std::ranges::greater{}, &ToleranceFailures::count);
-    run_.computed = static_cast<long long>(computed_.size());
     const std::vector<double>& hottest = quantities_[0].all;
+    run_.computed = static_cast<long long>(hottest.size());
     run_.shares.resize(run_.samples.inputs);
     {
       std::vector<std::jthread> tasks;
-      tasks.emplace_back([&] { run_.maximum = SpreadOf(quantities_[1]); });
-      tasks.emplace_back([&] { run_.headline = SpreadOf(quantities_[2]); });
+      // A quantity whose every value is the hottest's (with a contact the
+      // contact's temperature mostly is) has the hottest's figures.
+      if (!quantities_[1].sameAsHottest) {
+        tasks.emplace_back([&] { run_.maximum = SpreadOf(quantities_[1]); });
+      }
+      if (!quantities_[2].sameAsHottest) {
+        tasks.emplace_back([&] { run_.headline = SpreadOf(quantities_[2]); });
+      }
       for (std::size_t k = 0; k < run_.samples.inputs; ++k) {
         tasks.emplace_back([&, k] {
           std::vector<double> coordinate(computed_.size());
           for (std::size_t i = 0; i < computed_.size(); ++i) {
-            coordinate[i] = points.At(static_cast<long long>(computed_[i]), k);
+            coordinate[i] = points_.At(static_cast<long long>(computed_[i]), k);
           }
           run_.shares[k] = {run_.request.inputs[k].field, FirstOrderShare(hottest, coordinate)};
         });
       }
       run_.hottest = SpreadOf(quantities_[0]);
     }
+    if (quantities_[1].sameAsHottest) run_.maximum = run_.hottest;
+    if (quantities_[2].sameAsHottest) run_.headline = run_.hottest;
     std::ranges::stable_sort(run_.shares, std::ranges::greater{}, &InputVarianceShare::share);
     if (run_.request.limit) {
       run_.aboveLimit = ShareAbove(above_, aboveReplicate_, kToleranceReplicates);
@@ -228,6 +250,8 @@ class SampleGathering {
   struct Quantity {
     std::vector<double> all;
     std::vector<std::vector<double>> perReplicate;
+    // While every value taken was the hottest's, none is kept here.
+    bool sameAsHottest = true;
   };
 
   static Spread SpreadOf(const Quantity& quantity) {
@@ -235,6 +259,7 @@ class SampleGathering {
   }
 
   ToleranceRun& run_;
+  const SamplePoints& points_;
   std::vector<std::size_t> computed_;
   std::array<Quantity, 3> quantities_;  // hottest, maximum, headline
   std::vector<bool> above_;
@@ -314,9 +339,9 @@ ToleranceRun RunTolerance(const CalcInput& input, const ToleranceRequest& reques
     run.messages.push_back("the run as given: " + run.nominal.failure);
   }
   const SamplePoints points(request.inputs.size(), request.samples);
-  SampleGathering gathering(run);
+  SampleGathering gathering(run, points);
   ComputeSamples(input, request, points, threads, run, gathering);
-  gathering.Finish(points);
+  gathering.Finish();
   for (const ToleranceFailures& failure : run.failures) {
     if (failure.status == CalcStatus::InputError) continue;
     if (run.status == CalcStatus::Computed) run.status = failure.status;

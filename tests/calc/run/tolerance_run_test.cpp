@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "calc/run/calculation.h"
 #include "calc/run/sweep_plan.h"
 #include "calc/run/varied_entry.h"
@@ -13,8 +15,8 @@ namespace {
 using support::WorkedExampleInput;
 
 ToleranceRequest Request(const std::vector<std::string>& specs, long long samples,
-                         const std::string& limit = {}) {
-  const CalcInput input = WorkedExampleInput();
+                         const std::string& limit = {},
+                         const CalcInput& input = WorkedExampleInput()) {
   const ToleranceRequestReading reading =
       ReadToleranceRequest(specs, samples, limit, PrepareCalculation(input).data);
   EXPECT_FALSE(reading.problem) << reading.problem->message;
@@ -78,6 +80,51 @@ TEST(ToleranceRunTest, SameResultsOnOneAndManyThreads) {
   EXPECT_EQ(one.hottest.mean.value, many.hottest.mean.value);
   EXPECT_EQ(one.hottest.percentiles[4].error, many.hottest.percentiles[4].error);
   EXPECT_EQ(one.shares[0].share, many.shares[0].share);
+}
+
+void ExpectSameSpread(const Spread& run, const Spread& column, const char* what) {
+  const auto same = [&](const Estimate& a, const Estimate& b) {
+    EXPECT_EQ(a.value, b.value) << what;
+    EXPECT_EQ(a.error, b.error) << what;
+  };
+  same(run.mean, column.mean);
+  same(run.standardDeviation, column.standardDeviation);
+  for (std::size_t i = 0; i < kSpreadPercents.size(); ++i) {
+    same(run.percentiles[i], column.percentiles[i]);
+  }
+}
+
+// The figures are gathered while the samples come, and a temperature
+// equal to the hottest in every sample takes the hottest's: each must
+// still be that of its own column, also for the centre's, which without a
+// contact is the hottest only where the thin far element is not thinner
+// still, and with failed samples in between.
+TEST(ToleranceRunTest, EachTemperaturesFiguresAreThoseOfItsColumn) {
+  const CalcInput input =
+      WithEntry(WorkedExampleInput(ContactMode::NIE), field::dC, "0.015", "--set");
+  const ToleranceRun run =
+      RunTolerance(input, Request({"dC=±0.005", "h2=±0.12"}, 800, {}, input), 4);
+  const ToleranceSamples& samples = run.samples;
+  std::array<std::vector<double>, 3> all;
+  std::array<std::vector<std::vector<double>>, 3> perReplicate;
+  for (auto& replicates : perReplicate) replicates.resize(kToleranceReplicates);
+  long long centreIsHottest = 0;
+  for (std::size_t s = 0; s < samples.Count(); ++s) {
+    if (samples.status[s] != CalcStatus::Computed) continue;
+    const double values[] = {samples.hottestTemperature[s], samples.maxTemperature[s],
+                             samples.headlineTemperature[s]};
+    for (std::size_t q = 0; q < all.size(); ++q) {
+      all[q].push_back(values[q]);
+      perReplicate[q][s % kToleranceReplicates].push_back(values[q]);
+    }
+    centreIsHottest += values[2] == values[0];
+  }
+  ASSERT_GT(centreIsHottest, 0);
+  ASSERT_LT(centreIsHottest, run.computed);
+  ASSERT_GT(run.failures.size(), 0u);
+  ExpectSameSpread(run.hottest, SpreadOf(all[0], perReplicate[0]), "hottest");
+  ExpectSameSpread(run.maximum, SpreadOf(all[1], perReplicate[1]), "maximum");
+  ExpectSameSpread(run.headline, SpreadOf(all[2], perReplicate[2]), "centre");
 }
 
 // h1 = 0.04 and h2 = 0.15: a band on h2 that reaches below h1 makes
