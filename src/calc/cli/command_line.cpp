@@ -127,7 +127,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
                                           "temperatures over these tolerances, by a\n"
                                           "shifted Sobol sequence (--limit\n"
                                           "hottest=VALUE: the share above it)")
-                               ->option_text("SPEC")
+                               ->option_text("TOLERANCE")
                                ->delimiter(',');
   CLI::Option* samples = app.add_option("--samples", options.samples,
                                         "Samples of --tolerance (default " +

@@ -27,15 +27,15 @@ bool StripPlusMinus(std::string_view& text) {
   return false;
 }
 
-struct SpecReading {
+struct OneToleranceReading {
   std::optional<InputTolerance> tolerance;
   std::string problem;
 };
 
-SpecReading ReadSpec(const std::string& spec, const DataSet& data) {
-  const std::string option = "--tolerance " + QuoteForMessage(spec) + ": ";
+OneToleranceReading ReadOneTolerance(const std::string& given, const DataSet& data) {
+  const std::string option = "--tolerance " + QuoteForMessage(given) + ": ";
   std::string_view symbol, text;
-  if (!SplitAssignment(spec, symbol, text)) {
+  if (!SplitAssignment(given, symbol, text)) {
     return {std::nullopt, option + "expected SYMBOL=±VALUE, for example dA=±0.0002 or rA=±5%"};
   }
   const int field = FieldForSymbol(symbol);
@@ -48,7 +48,7 @@ SpecReading ReadSpec(const std::string& spec, const DataSet& data) {
   }
   InputTolerance tolerance;
   tolerance.field = field;
-  tolerance.text = spec;
+  tolerance.text = given;
   if (const std::size_t colon = text.rfind(':'); colon != std::string_view::npos) {
     const std::string_view shape = text.substr(colon + 1);
     if (shape == "normal") {
@@ -84,17 +84,17 @@ SpecReading ReadSpec(const std::string& spec, const DataSet& data) {
 
 }  // namespace
 
-ToleranceRequestReading ReadToleranceRequest(const std::vector<std::string>& specs,
+ToleranceRequestReading ReadToleranceRequest(const std::vector<std::string>& tolerances,
                                              long long samples, const std::string& limit,
                                              const DataSet& data) {
   ToleranceRequest request;
-  for (const std::string& spec : specs) {
-    SpecReading reading = ReadSpec(spec, data);
+  for (const std::string& given : tolerances) {
+    OneToleranceReading reading = ReadOneTolerance(given, data);
     if (!reading.tolerance) return Refused(0, reading.problem);
     const int field = reading.tolerance->field;
     if (std::ranges::any_of(request.inputs,
                             [&](const InputTolerance& t) { return t.field == field; })) {
-      return Refused(field, "--tolerance " + QuoteForMessage(spec) + ": " +
+      return Refused(field, "--tolerance " + QuoteForMessage(given) + ": " +
                                 std::string(data.Field(field).symbol) + " has a tolerance already");
     }
     request.inputs.push_back(*reading.tolerance);

@@ -51,7 +51,7 @@ struct ToleranceRequestReading {
 // reaches past the input's accepted range (refused rather than clipped:
 // the spread would no longer be the one asked for). `limit` is empty or
 // hottest=VALUE.
-ToleranceRequestReading ReadToleranceRequest(const std::vector<std::string>& specs,
+ToleranceRequestReading ReadToleranceRequest(const std::vector<std::string>& tolerances,
                                              long long samples, const std::string& limit,
                                              const DataSet& data);
 

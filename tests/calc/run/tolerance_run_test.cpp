@@ -14,11 +14,11 @@ namespace {
 
 using support::WorkedExampleInput;
 
-ToleranceRequest Request(const std::vector<std::string>& specs, long long samples,
+ToleranceRequest Request(const std::vector<std::string>& tolerances, long long samples,
                          const std::string& limit = {},
                          const CalcInput& input = WorkedExampleInput()) {
   const ToleranceRequestReading reading =
-      ReadToleranceRequest(specs, samples, limit, PrepareCalculation(input).data);
+      ReadToleranceRequest(tolerances, samples, limit, PrepareCalculation(input).data);
   EXPECT_FALSE(reading.problem) << reading.problem->message;
   return *reading.request;
 }
@@ -140,7 +140,7 @@ TEST(ToleranceRunTest, CountsTheFailedSamplesByReason) {
 
 TEST(ToleranceRequestTest, RefusesWhatItCannotDo) {
   const struct {
-    std::vector<std::string> specs;
+    std::vector<std::string> tolerances;
     ContactMode contact;
     std::string limit;
     const char* says;
@@ -157,7 +157,7 @@ TEST(ToleranceRequestTest, RefusesWhatItCannotDo) {
   };
   for (const auto& c : cases) {
     const ToleranceRequestReading reading = ReadToleranceRequest(
-        c.specs, 100, c.limit, PrepareCalculation(WorkedExampleInput(c.contact)).data);
+        c.tolerances, 100, c.limit, PrepareCalculation(WorkedExampleInput(c.contact)).data);
     ASSERT_TRUE(reading.problem) << c.says;
     EXPECT_NE(reading.problem->message.find(c.says), std::string::npos) << reading.problem->message;
   }
