@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/calc/run/solve_cases.h"
 #include "bench/support/paired_times.h"
 #include "calc/read/parameter_symbols.h"
 #include "calc/run/calculation.h"
@@ -97,18 +98,9 @@ SweepRow RecordedProbe(VariedEntryRuns& runs, int field, double value, std::vect
   return row;
 }
 
-struct SolveCase {
-  const char* symbol;
-  LimitQuantity quantity;
-  double limit;
-};
-// Argument: 0 I at max = 378 K, 1 dA at max = 370 K, 2 F at contact = 364 K.
-constexpr SolveCase kSolveCases[] = {{"I", LimitQuantity::Max, 378},
-                                     {"dA", LimitQuantity::Max, 370},
-                                     {"F", LimitQuantity::Contact, 364}};
-
+// Argument: the case of kSolveCases.
 void BM_SolveBesideSolver(benchmark::State& state) {
-  const SolveCase& c = kSolveCases[state.range(0)];
+  const support::SolveCase& c = support::kSolveCases[state.range(0)];
   const CalcInput input = support::WorkedExampleInput();
   const SolveRequest request{FieldForSymbol(c.symbol), c.quantity, c.limit, ""};
   const int computations = RunSolve(input, request).search.computations;
@@ -135,7 +127,7 @@ std::vector<DataSet> SolveComputations(const CalcInput& input, const SolveReques
 }
 
 void BM_SolveBesideItsComputations(benchmark::State& state) {
-  const SolveCase& c = kSolveCases[state.range(0)];
+  const support::SolveCase& c = support::kSolveCases[state.range(0)];
   const CalcInput input = support::WorkedExampleInput();
   const SolveRequest request{FieldForSymbol(c.symbol), c.quantity, c.limit, ""};
   TimeBesideItsComputations(state, SolveComputations(input, request),

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/calc/run/solve_cases.h"
 #include "calc/read/parameter_symbols.h"
 #include "calc/run/sensitivity_run.h"
 #include "calc/run/solve_run.h"
@@ -18,18 +19,9 @@ void BM_OneComputation(benchmark::State& state) {
 BENCHMARK(BM_OneComputation);
 
 // Solves per second on one core; the counter gives the computations of one.
-// Arguments: the symbol solved for (0 I at max = 378 K, 1 dA at max =
-// 370 K, 2 F at contact = 364 K).
+// Argument: the case of kSolveCases.
 void BM_Solve(benchmark::State& state) {
-  struct Case {
-    const char* symbol;
-    LimitQuantity quantity;
-    double limit;
-  };
-  constexpr Case kCases[] = {{"I", LimitQuantity::Max, 378},
-                             {"dA", LimitQuantity::Max, 370},
-                             {"F", LimitQuantity::Contact, 364}};
-  const Case& c = kCases[state.range(0)];
+  const support::SolveCase& c = support::kSolveCases[state.range(0)];
   const CalcInput input = support::WorkedExampleInput();
   const SolveRequest request{FieldForSymbol(c.symbol), c.quantity, c.limit, ""};
   int computations = 0;
