@@ -74,12 +74,6 @@ double ValueAt(const InputTolerance& tolerance, double u) {
   return tolerance.nominal + tolerance.halfWidth / 3 * boost::math::quantile(standard, p);
 }
 
-bool IsDimension(int number) {
-  return number == field::h1 || number == field::h2 || number == field::h3;
-}
-
-// One thread's copy of the converted entries, in which each sample changes
-// only the inputs with tolerances, each through its entry text.
 // A sample's value is kept to this many significant digits, far finer than
 // any tolerance: its entry text is then its shortest form, made at once,
 // where a value of all 17 digits would be cut to an entry's 16 characters
@@ -95,6 +89,8 @@ double DigitScale(const InputTolerance& tolerance) {
   return std::pow(10.0, kSampleDigits - 1 - std::floor(std::log10(largest)));
 }
 
+// One thread's copy of the converted entries, in which each sample changes
+// only the inputs with tolerances, each through its entry text.
 class SampleComputer {
  public:
   SampleComputer(const CalcInput& input, const ToleranceRequest& request,
