@@ -1,30 +1,15 @@
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/descriptor_write.h"
 #include "platform/terminal/terminal_host.h"
 #include "shell/data_file.h"
 #include "shell/main_cycle.h"
 #include "shell/program_arguments.h"
-
-namespace {
-
-// False when not all of it could be written.
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t count = write(fd, text.data(), text.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
-}
-
-}  // namespace
 
 // kalidrox [FILE]: the command line and the data file are settled before
 // the terminal is touched.
@@ -36,11 +21,11 @@ int main(int argc, char** argv) {
   switch (read.action) {
     // What could not be printed is a failure, as in kalidrox-calc.
     case kalidrox::ProgramArguments::Action::Help:
-      return WriteAll(STDOUT_FILENO, kalidrox::HelpText()) ? 0 : 2;
+      return kalidrox::WriteAll(STDOUT_FILENO, kalidrox::HelpText()) == 0 ? 0 : 2;
     case kalidrox::ProgramArguments::Action::Version:
-      return WriteAll(STDOUT_FILENO, kalidrox::VersionText()) ? 0 : 2;
+      return kalidrox::WriteAll(STDOUT_FILENO, kalidrox::VersionText()) == 0 ? 0 : 2;
     case kalidrox::ProgramArguments::Action::Refuse:
-      WriteAll(STDERR_FILENO, kalidrox::UsageText(read.problem));
+      kalidrox::WriteAll(STDERR_FILENO, kalidrox::UsageText(read.problem));
       return 2;
     case kalidrox::ProgramArguments::Action::Run:
       break;
@@ -53,7 +38,7 @@ int main(int argc, char** argv) {
       for (const kalidrox::InputProblem& problem : opening.problems) {
         messages += "kalidrox: " + problem.message + "\n";
       }
-      WriteAll(STDERR_FILENO, messages + "kalidrox: the data file is refused\n");
+      kalidrox::WriteAll(STDERR_FILENO, messages + "kalidrox: the data file is refused\n");
       return 2;
     }
     dataFile = std::move(opening.file);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/descriptor_write.h"
 #include "platform/end_signals.h"
 
 namespace kalidrox {
@@ -47,17 +48,6 @@ std::string NameBeside(const std::string& path) {
   return (std::filesystem::path(DirectoryOf(path)) /
           ("." + std::filesystem::path(path).filename().string() + "." + suffix))
       .string();
-}
-
-int WriteAll(int fd, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t count = write(fd, content.data(), content.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return errno;
-    if (count == 0) return EIO;
-    content.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return 0;
 }
 
 // Whether open() refused O_TMPFILE because the file system (or the kernel)

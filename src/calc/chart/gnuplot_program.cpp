@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/descriptor_write.h"
 #include "platform/end_signals.h"
 
 extern char** environ;
@@ -30,18 +31,6 @@ bool IsExecutableFile(const std::string& path) {
 // A file in memory that a child reads or writes as one of its standard
 // streams; -1 when none can be made.
 int MemoryFile(const char* name) { return memfd_create(name, MFD_CLOEXEC); }
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 // The last line of what the child wrote on its standard error, trimmed.
 std::string LastMessage(int fd) {
@@ -144,7 +133,7 @@ std::optional<std::string> RunGnuplot(const std::string& program, const std::str
   const Descriptor input(MemoryFile("chart script"));
   const Descriptor errors(MemoryFile("chart messages"));
   if (input.Get() < 0 || errors.Get() < 0) return "cannot start " + program + ": " + Reason(errno);
-  if (!WriteAll(input.Get(), script) || lseek(input.Get(), 0, SEEK_SET) != 0) {
+  if (WriteAll(input.Get(), script) != 0 || lseek(input.Get(), 0, SEEK_SET) != 0) {
     return "cannot start " + program + ": " + Reason(errno);
   }
   const SpawnSetup setup(input.Get(), output, errors.Get(), directory);
